@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+// Simplify turns the first 2^N cells of Table into a short list of product
+// terms whose sum equals the function on every 0 and 1 cell: all prime
+// implicants in a fixed order, then a greedy pass that drops redundant ones
+// from the last found to the first.
+namespace core {
+
+// A product term over the N bits of a row index. Invariant: Value has no bit
+// outside Mask. It covers every row that agrees with Value on Mask's bits.
+struct TTerm {
+    std::uint32_t Mask;   // bit set: that variable appears in the term
+    std::uint32_t Value;  // for each variable present, 1 = plain, 0 = complemented
+};
+
+inline bool operator==(const TTerm &a, const TTerm &b) {
+    return a.Mask == b.Mask && a.Value == b.Value;
+}
+
+// Room for every candidate term of 8 variables (3^8 - 1 non-empty products),
+// so the list of prime implicants can never overflow, whatever the table.
+constexpr int MaxTerms = 6560;
+
+extern TTerm Terms[MaxTerms];
+extern std::int32_t TermCount;
+// After Simplify: 1 at each row covered by the result list, else 0.
+extern std::uint8_t Cover[256];
+
+// N is held within 1..8. Reads Table[0 .. 2^N - 1] only and never changes
+// Table; the result is Terms[0 .. TermCount - 1]. An empty list means a
+// constant (no 0 cell, or no 1 cell), decided by the writers.
+void Simplify(int N);
+
+// The first phase alone: leaves every prime implicant in Terms, each once,
+// ordered by literal count, then mask descending, then Value descending.
+void FindPrimeImplicants(int N);
+
+}  // namespace core

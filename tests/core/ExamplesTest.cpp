@@ -1,0 +1,113 @@
+#include "ExpressionWriter.h"
+#include "Minimizer.h"
+#include "TableText.h"
+#include "TruthTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+using namespace core;
+using reference::LoadTable;
+
+namespace {
+
+struct Example {
+    const char *cells;   // rows 0 .. 2^N - 1
+    const char *primes;  // the first phase, or nullptr when not checked
+    const char *sumOfProducts;
+    const char *productOfSums;
+};
+
+const Example Examples[] = {
+    {"01010111", "c, ab", "c + ab", "(a+c) (b+c)"},
+    {"11100111", "ab, /a/b, ac, /a/c, b/c, /bc", "ab + /a/b + ac + /a/c", "(/a+b+c) (a+/b+/c)"},
+    {"01101001", "abc, a/b/c, /ab/c, /a/bc", "abc + a/b/c + /ab/c + /a/bc",
+     "(/a+/b+c) (/a+b+/c) (a+/b+/c) (a+b+c)"},
+    {"1111111111100111", "/a, bc, /b/c, bd, /b/d, c/d, /cd", "/a + bc + /b/c + bd + /b/d",
+     "(/a+/b+c+d) (/a+b+/c+/d)"},
+    {"0110", "a/b, /ab", "a/b + /ab", "(/a+/b) (a+b)"},
+    {"010?0101", "c", "c", "c"},
+    {"10", "/a", "/a", "/a"},
+    {"00000000", "", "0", "0"},
+    {"11111111", "", "1", "1"},
+    {"????????", "", "0", "0"},
+    {"0111", "a, b", "a + b", "a+b"},
+    {"0001", "ab", "ab", "(a) (b)"},
+    {"1110", "/a, /b", "/a + /b", "/a+/b"},
+    {"01010100", nullptr, "/ac + /bc", "(c) (/a+/b)"},
+    {"1111101111111111", nullptr, "a + /b + c + /d", "a+/b+c+/d"},
+    {"???1", "", "1", "1"},
+    {"?1111111", "", "1", "1"},
+    {"00?00?00", "a/bc, /ab/c", "0", "0"},  // don't-cares give primes, none needed
+    {"00", "", "0", "0"},
+    {"11", "", "1", "1"},
+    {"01", "a", "a", "a"},
+    {"0?", "a", "0", "0"},
+    {"0000000001010101", nullptr, "ad", "(a) (d)"},
+    {"0000000001000000", nullptr, "a/b/cd", "(a) (/b) (/c) (d)"},
+};
+
+// The term list as "c, ab", or "" for an empty list.
+std::string ListText(int n) {
+    if (TermCount == 0)
+        return "";
+    WriteSumOfProducts(n);
+    std::string text = ResultText;
+    for (std::size_t at; (at = text.find(" + ")) != std::string::npos;)
+        text.replace(at, 3, ", ");
+    return text;
+}
+
+std::string SumOfProducts(int n) {
+    Simplify(n);
+    WriteSumOfProducts(n);
+    return ResultText;
+}
+
+std::string ProductOfSums(int n) {
+    InvertTable();
+    Simplify(n);
+    InvertTable();
+    WriteProductOfSums(n);
+    return ResultText;
+}
+
+}  // namespace
+
+// Each example is run with the rows above 2^N filled three ways, since
+// those cells must never change the result.
+TEST(Examples, EveryWorkedExampleMatchesExactly) {
+    for (const Example &example : Examples) {
+        for (std::uint8_t above : {cvFalse, cvTrue, cvDontCare}) {
+            SCOPED_TRACE(testing::Message() << example.cells << " with rows above set to " << int(above));
+            std::fill(std::begin(Table), std::end(Table), above);
+            const int n = LoadTable(example.cells);
+            if (example.primes) {
+                FindPrimeImplicants(n);
+                EXPECT_EQ(ListText(n), example.primes);
+            }
+            EXPECT_EQ(SumOfProducts(n), example.sumOfProducts);
+
+            std::uint8_t before[TableSize];
+            std::copy(std::begin(Table), std::end(Table), before);
+            EXPECT_EQ(ProductOfSums(n), example.productOfSums);
+            EXPECT_TRUE(std::equal(std::begin(Table), std::end(Table), before))
+                << "the product of sums left the table changed";
+        }
+    }
+}
+
+TEST(Examples, NumberOfVariablesOutsideOneToEightIsHeldAtTheNearestBound) {
+    std::fill(std::begin(Table), std::end(Table), cvTrue);
+    LoadTable("10");
+    EXPECT_EQ(SumOfProducts(0), "/a");
+    EXPECT_EQ(SumOfProducts(-5), "/a");
+    LoadTable("0000000000000000000000000000000000000000000000000000000000000000"
+              "0000000000000000000000000000000000000000000000000000000000000000"
+              "0000000000000000000000000000000000000000000000000000000000000000"
+              "0000000000000000000000000000000000000000000000000000000000000001");
+    EXPECT_EQ(SumOfProducts(9), "abcdefgh");
+    EXPECT_EQ(ProductOfSums(1000), "(a) (b) (c) (d) (e) (f) (g) (h)");
+}

@@ -1,0 +1,31 @@
+#include "TableText.h"
+
+#include "TruthTable.h"
+
+#include <stdexcept>
+
+namespace reference {
+
+int LoadTable(const std::string &cells) {
+    int n = 0;
+    while (n < core::MaxVars && (std::size_t{1} << n) < cells.size())
+        ++n;
+    if (n == 0 || (std::size_t{1} << n) != cells.size())
+        throw std::invalid_argument("a table has 2^N cells with N from 1 to 8: " + cells);
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+        const char c = cells[row];
+        core::Table[row] = c == '0' ? core::cvFalse : c == '1' ? core::cvTrue : core::cvDontCare;
+    }
+    return n;
+}
+
+std::string TableCells(int N) {
+    std::string text;
+    for (int row = 0; row < core::RowCount(N); ++row) {
+        const auto cell = core::Table[row];
+        text += cell == core::cvFalse ? '0' : cell == core::cvTrue ? '1' : '?';
+    }
+    return text;
+}
+
+}  // namespace reference
