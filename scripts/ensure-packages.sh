@@ -16,5 +16,7 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building the program and its tests needs.
-BUILD_PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev)
+# What building the program and its tests needs: the compiler and CMake,
+# GoogleTest, Google Benchmark, Qt 6 Widgets, and look-alikes of the fonts
+# the window names (Courier and a Helvetica-like sans).
+BUILD_PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev fonts-urw-base35)

@@ -1,0 +1,69 @@
+#include "TForm.h"
+
+#include "FontMapping.h"
+#include "TControl.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace forms {
+
+TForm::TForm() : FWidget(std::make_unique<QWidget>()) {
+    FWidget->setFont(ToQFont(TFont{}));
+}
+
+// The controls go first: the widget deletes their Qt widgets, its children.
+TForm::~TForm() {
+    FControls.clear();
+    FWidget.reset();
+}
+
+void TForm::SetCaption(const std::string &Caption) {
+    FWidget->setWindowTitle(QString::fromStdString(Caption));
+}
+
+void TForm::SetClientSize(int Width, int Height) { FWidget->setFixedSize(Width, Height); }
+
+void TForm::SetPosition(TPosition Position) { FPosition = Position; }
+
+void TForm::SetFont(const TFont &Font) { FWidget->setFont(ToQFont(Font)); }
+
+void TForm::SetIcon(const std::string &ThemeName) {
+    FWidget->setWindowIcon(QIcon::fromTheme(QString::fromStdString(ThemeName)));
+}
+
+void TForm::AddControl(TControl *Control) { FControls.emplace_back(Control); }
+
+void TForm::Loaded() {
+    ApplyTabOrder();
+    if (OnCreate)
+        OnCreate();
+}
+
+void TForm::ApplyTabOrder() {
+    std::vector<TControl *> order;
+    for (const auto &control : FControls) {
+        if (control->TabOrder() >= 0)
+            order.push_back(control.get());
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](TControl *a, TControl *b) { return a->TabOrder() < b->TabOrder(); });
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+}
+
+void TForm::Show() {
+    if (FPosition == TPosition::poScreenCenter) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            FWidget->move(area.center() - FWidget->rect().center());
+        }
+    }
+    FWidget->show();
+}
+
+}  // namespace forms

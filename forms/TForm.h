@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Forms.h"
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace forms {
+
+class TControl;
+
+// A top-level window that owns its controls. A derived form creates its
+// controls in its constructor and ends it with Loaded(), which runs OnCreate.
+class TForm {
+public:
+    TForm();
+    virtual ~TForm();
+    TForm(const TForm &) = delete;
+    TForm &operator=(const TForm &) = delete;
+
+    void SetCaption(const std::string &Caption);
+    // The size inside the frame and title bar; the window keeps this size.
+    void SetClientSize(int Width, int Height);
+    void SetPosition(TPosition Position);
+    void SetFont(const TFont &Font);
+    void SetIcon(const std::string &ThemeName);
+    void Show();  // applies the controls' tab order, places the window, shows it
+
+    TNotifyEvent OnCreate;
+
+    QWidget *Widget() const { return FWidget.get(); }
+    void AddControl(TControl *Control);  // the form owns it from now on
+
+protected:
+    void Loaded();
+
+private:
+    void ApplyTabOrder();
+
+    std::unique_ptr<QWidget> FWidget;
+    std::vector<std::unique_ptr<TControl>> FControls;
+    TPosition FPosition = TPosition::poDesigned;
+};
+
+}  // namespace forms

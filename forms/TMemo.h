@@ -1,0 +1,25 @@
+#pragma once
+
+#include "TControl.h"
+
+class QPlainTextEdit;
+
+namespace forms {
+
+// A box of wrapped text. Read-only, its text can still be selected with the
+// mouse or the keyboard and copied.
+class TMemo : public TControl {
+public:
+    TMemo(TForm &Owner, const std::string &Name);
+
+    void SetText(const std::string &Text);
+    std::string Text() const;
+    void SetReadOnly(bool ReadOnly);
+    void SetBorderless(bool Borderless);
+    void SetVerticalScrollBar(bool Always);  // else only when the text is too long
+
+private:
+    QPlainTextEdit *FEdit;
+};
+
+}  // namespace forms

@@ -1,0 +1,264 @@
+// Drives the main window through its real widgets with real mouse and key
+// events, on Qt's offscreen platform.
+#include "TruthTable.h"
+#include "UBoolean.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+using Cells = std::array<std::uint8_t, core::TableSize>;
+
+Cells TableNow() {
+    Cells cells;
+    std::copy(std::begin(core::Table), std::end(core::Table), cells.begin());
+    return cells;
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFrmBoolean> form;
+
+    QListWidget *List() const { return static_cast<QListWidget *>(form->LBoxTable->Widget()); }
+    QWidget *Viewport() const { return List()->viewport(); }
+    QString Memo() const { return static_cast<QPlainTextEdit *>(form->MemoResult->Widget())->toPlainText(); }
+    QString NumVarsShown() const { return static_cast<QLabel *>(form->LblNumVars->Widget())->text(); }
+
+    QStringList Rows() const {
+        QStringList rows;
+        for (int r = 0; r < List()->count(); ++r)
+            rows << List()->item(r)->text();
+        return rows;
+    }
+
+    void Press(forms::TButton *button) {
+        QTest::mouseClick(static_cast<QAbstractButton *>(button->Widget()), Qt::LeftButton);
+    }
+
+    void ClickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
+        QListWidgetItem *item = List()->item(row);
+        QVERIFY(item);
+        List()->scrollToItem(item);
+        QTest::mouseClick(Viewport(), button, {}, List()->visualItemRect(item).center());
+    }
+
+    // Sets the first cells by clicking their rows, "01?1..." from row 0.
+    void ClickCells(const char *cells) {
+        for (int row = 0; cells[row]; ++row) {
+            if (cells[row] == '1')
+                ClickRow(row);
+            else if (cells[row] == '?') {
+                ClickRow(row, Qt::RightButton);
+                ClickRow(row, Qt::RightButton);
+            }
+        }
+    }
+
+    QPoint BelowLastRow() const {
+        const QRect last = List()->visualItemRect(List()->item(List()->count() - 1));
+        return {last.center().x(), last.bottom() + 40};
+    }
+
+private slots:
+    void init() {
+        core::ClearTable();  // as at program start
+        form = std::make_unique<TFrmBoolean>();
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
+    }
+    void cleanup() { form.reset(); }
+
+    void startsWithThreeVariablesAndAClearTable() {
+        QCOMPARE(form->Widget()->windowTitle(), QString::fromUtf8("Simplificación de funciones booleanas"));
+        QCOMPARE(Rows(), QStringList({"000 0", "001 0", "010 0", "011 0", "100 0", "101 0", "110 0", "111 0"}));
+        QCOMPARE(NumVarsShown(), "3");
+        QCOMPARE(form->NumVars(), 3);
+        QCOMPARE(Memo(), "");
+        QCOMPARE(form->LBoxTable->ItemIndex(), -1);
+        QVERIFY(std::all_of(std::begin(core::Table), std::end(core::Table), [](auto c) { return c == 0; }));
+        QCOMPARE(List()->visualItemRect(List()->item(0)).height(), 16);
+        QCOMPARE(Viewport()->height() / 16, 16);
+    }
+
+    void clickCycles_data() {
+        QTest::addColumn<QString>("buttons");  // L, R or M, one click each on row 5
+        QTest::addColumn<QString>("shown");    // row 5's text after each click
+        QTest::newRow("left toggles") << "LLL" << "101 1,101 0,101 1";
+        QTest::newRow("right steps 0 1 ? 0") << "RRR" << "101 1,101 ?,101 0";
+        QTest::newRow("left on ? gives 0") << "RRL" << "101 1,101 ?,101 0";
+        QTest::newRow("middle acts as left") << "MMR" << "101 1,101 0,101 1";
+    }
+    void clickCycles() {
+        QFETCH(QString, buttons);
+        QFETCH(QString, shown);
+        const QStringList expected = shown.split(',');
+        for (int i = 0; i < buttons.size(); ++i) {
+            const QChar b = buttons[i];
+            ClickRow(5, b == 'L' ? Qt::LeftButton : b == 'R' ? Qt::RightButton : Qt::MiddleButton);
+            QCOMPARE(List()->item(5)->text(), expected[i]);
+            QCOMPARE(form->LBoxTable->ItemIndex(), 5);
+            QCOMPARE(List()->count(), 8);
+        }
+        Cells others = TableNow();
+        others[5] = 0;
+        QVERIFY(std::all_of(others.begin(), others.end(), [](auto c) { return c == 0; }));
+    }
+
+    void releaseOffTheRowsChangesNothing_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("rowSelectedBefore");
+        for (bool selected : {false, true}) {
+            const char *when = selected ? "after selecting row 2" : "with nothing selected";
+            QTest::addRow("left below the last row %s", when) << int(Qt::LeftButton) << selected;
+            QTest::addRow("right below the last row %s", when) << int(Qt::RightButton) << selected;
+            QTest::addRow("middle below the last row %s", when) << int(Qt::MiddleButton) << selected;
+        }
+    }
+    void releaseOffTheRowsChangesNothing() {
+        QFETCH(int, button);
+        QFETCH(bool, rowSelectedBefore);
+        if (rowSelectedBefore)
+            ClickRow(2);
+        const Cells table = TableNow();
+        const QStringList rows = Rows();
+        QTest::mouseClick(Viewport(), Qt::MouseButton(button), {}, BelowLastRow());
+        QCOMPARE(Rows(), rows);
+        QVERIFY(TableNow() == table);
+    }
+
+    void middleClickWithNoRowSelectedChangesNothing() {
+        // Outside the client area: the point names no row at all.
+        QTest::mouseClick(Viewport(), Qt::MiddleButton, {}, QPoint(-5, 20));
+        QCOMPARE(Rows(), QStringList({"000 0", "001 0", "010 0", "011 0", "100 0", "101 0", "110 0", "111 0"}));
+        QVERIFY(std::all_of(std::begin(core::Table), std::end(core::Table), [](auto c) { return c == 0; }));
+    }
+
+    void arrowsChangeTheVariablesAndKeepEveryCell() {
+        ClickCells("01010111");
+        Press(form->Button1);
+        QCOMPARE(Rows().mid(0, 8), QStringList({"0000 0", "0001 1", "0010 0", "0011 1", "0100 0", "0101 1",
+                                                "0110 1", "0111 1"}));
+        QCOMPARE(Rows().mid(8), QStringList({"1000 0", "1001 0", "1010 0", "1011 0", "1100 0", "1101 0",
+                                             "1110 0", "1111 0"}));
+        ClickRow(12);
+        for (int press = 0; press < 6; ++press)
+            Press(form->Button1);
+        QCOMPARE(form->NumVars(), 8);
+        QCOMPARE(NumVarsShown(), "8");
+        QCOMPARE(List()->count(), 256);
+        QCOMPARE(List()->item(255)->text(), "11111111 0");
+        QCOMPARE(List()->item(12)->text(), "00001100 1");
+        ClickRow(200);  // far below the first screen: the list scrolls
+        QCOMPARE(List()->item(200)->text(), "11001000 1");
+        QCOMPARE(core::Table[200], core::cvTrue);
+
+        for (int press = 0; press < 9; ++press)
+            Press(form->Button2);
+        QCOMPARE(form->NumVars(), 1);
+        QCOMPARE(Rows(), QStringList({"0 0", "1 1"}));
+        Press(form->Button1);
+        Press(form->Button1);
+        QCOMPARE(Rows(), QStringList({"000 0", "001 1", "010 0", "011 1", "100 0", "101 1", "110 1", "111 1"}));
+    }
+
+    void invertReachesTheHiddenCellsAndClearEmptiesAll() {
+        ClickRow(1, Qt::RightButton);
+        ClickRow(1, Qt::RightButton);  // row 1 is a don't-care
+        Press(form->Button4);
+        QCOMPARE(Rows(), QStringList({"000 1", "001 ?", "010 1", "011 1", "100 1", "101 1", "110 1", "111 1"}));
+        Press(form->Button1);
+        QCOMPARE(Rows().mid(8), QStringList({"1000 1", "1001 1", "1010 1", "1011 1", "1100 1", "1101 1",
+                                             "1110 1", "1111 1"}));
+        QCOMPARE(core::Table[255], core::cvTrue);
+        Press(form->Button5);
+        QVERIFY(std::all_of(std::begin(core::Table), std::end(core::Table), [](auto c) { return c == 0; }));
+        QCOMPARE(Rows().filter(" 0").size(), 16);
+    }
+
+    void resultButtonsShowTheExpressionAndLeaveTheTable() {
+        ClickCells("01010111");
+        const Cells table = TableNow();
+        const QStringList rows = Rows();
+        Press(form->ButtonGo);
+        QCOMPARE(Memo(), "c + ab");
+        Press(form->Button3);
+        QCOMPARE(Memo(), "(a+c) (b+c)");
+        QCOMPARE(Rows(), rows);
+        QVERIFY(TableNow() == table);
+    }
+
+    void resultIsKeptUntilTheNextResultButton() {
+        ClickCells("00010111");
+        Press(form->ButtonGo);
+        QCOMPARE(Memo(), "ab + ac + bc");
+        ClickRow(0);
+        Press(form->Button1);
+        Press(form->Button4);
+        Press(form->Button5);
+        Press(form->Button2);
+        QCOMPARE(Memo(), "ab + ac + bc");
+        Press(form->ButtonGo);
+        QCOMPARE(Memo(), "0");
+    }
+
+    void keyboardSelectionChangesNoCell() {
+        ClickRow(0);
+        const Cells table = TableNow();
+        const QStringList rows = Rows();
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(List(), Qt::Key_Down);
+        QTest::keyClick(List(), Qt::Key_Space);
+        QCOMPARE(form->LBoxTable->ItemIndex(), 3);
+        QCOMPARE(Rows(), rows);
+        QVERIFY(TableNow() == table);
+    }
+
+    void arrowsSayWhatTheyDo() {
+        for (forms::TButton *arrow : {form->Button1, form->Button2}) {
+            auto *button = static_cast<QAbstractButton *>(arrow->Widget());
+            QVERIFY(!button->icon().isNull());
+            QVERIFY(button->text().isEmpty());
+            QVERIFY(!button->toolTip().isEmpty());
+        }
+        QCOMPARE(form->Button1->Widget()->accessibleName(), "More variables");
+        QCOMPARE(form->Button2->Widget()->accessibleName(), "Fewer variables");
+    }
+
+    void resultBoxIsReadOnlyAndSelectable() {
+        auto *memo = static_cast<QPlainTextEdit *>(form->MemoResult->Widget());
+        QVERIFY(memo->isReadOnly());
+        QCOMPARE(memo->frameShape(), QFrame::NoFrame);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+
+    void tabVisitsTheControlsInOrder() {
+        QWidget *window = form->Widget();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        form->Button1->Widget()->setFocus(Qt::TabFocusReason);
+        const forms::TControl *order[] = {form->Button2, form->LBoxTable, form->ButtonGo, form->Button3,
+                                          form->Button4, form->Button5, form->MemoResult, form->Button1};
+        for (const forms::TControl *next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next->Widget());
+        }
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "WindowTest.moc"

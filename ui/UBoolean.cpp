@@ -1,0 +1,167 @@
+#include "UBoolean.h"
+
+#include "ExpressionWriter.h"
+#include "Minimizer.h"
+#include "TruthTable.h"
+
+using namespace forms;
+using namespace core;
+
+TFrmBoolean::TFrmBoolean() {
+    SetCaption("Simplificación de funciones booleanas");
+    // 306 x 420 with the frame and title bar of the desktop it was laid out on.
+    SetClientSize(298, 393);
+    SetPosition(TPosition::poScreenCenter);
+    SetFont({"MS Sans Serif", 16});
+    SetIcon("io.github.boolsimp.BooleanSimplifier");
+
+    Button1 = new TButton(*this, "Button1");
+    Button1->SetBounds(8, 12, 21, 21);
+    Button1->SetGlyph(TGlyph::ArrowUp);
+    Button1->SetTabOrder(0);
+    Button1->SetHint("One variable more");
+    Button1->SetAccessibleName("More variables");
+    Button1->OnClick = [this] { Button1Click(); };
+
+    LblNumVars = new TLabel(*this, "LblNumVars");
+    LblNumVars->SetBounds(8, 34, 21, 16);
+    LblNumVars->SetAlignment(TAlignment::taCenter);
+    LblNumVars->SetColor(TColor::clWhite);
+    LblNumVars->SetAccessibleDescription("Number of variables");
+
+    Label1 = new TLabel(*this, "Label1");
+    Label1->SetBounds(40, 33, 26, 16);
+    Label1->SetCaption("vars");
+    Label1->SetTransparent(true);
+
+    Button2 = new TButton(*this, "Button2");
+    Button2->SetBounds(8, 51, 21, 21);
+    Button2->SetGlyph(TGlyph::ArrowDown);
+    Button2->SetTabOrder(1);
+    Button2->SetHint("One variable fewer");
+    Button2->SetAccessibleName("Fewer variables");
+    Button2->OnClick = [this] { Button2Click(); };
+
+    LBoxTable = new TListBox(*this, "LBoxTable");
+    LBoxTable->SetBounds(88, 8, 121, 265);
+    LBoxTable->SetFont({"Courier", 16});
+    LBoxTable->SetItemHeight(16);
+    LBoxTable->SetTabOrder(2);
+    LBoxTable->SetAccessibleName("Truth table");
+    LBoxTable->SetAccessibleDescription(
+        "One row per input combination: the inputs in binary, then the output, 0, 1 or ? for "
+        "don't-care. A left click toggles the output between 0 and 1; a right click steps it "
+        "through 0, 1 and ?.");
+    LBoxTable->OnMouseUp = [this](TMouseButton Button, TShiftState Shift, int X, int Y) {
+        LBoxTableMouseUp(Button, Shift, X, Y);
+    };
+
+    ButtonGo = new TButton(*this, "ButtonGo");
+    ButtonGo->SetBounds(8, 88, 73, 25);
+    ButtonGo->SetCaption("ab+cd");
+    ButtonGo->SetTabOrder(3);
+    ButtonGo->SetHint("Simplify as a sum of products");
+    ButtonGo->SetAccessibleName("Simplify as a sum of products");
+    ButtonGo->OnClick = [this] { ButtonGoClick(); };
+
+    Button3 = new TButton(*this, "Button3");
+    Button3->SetBounds(8, 120, 73, 25);
+    Button3->SetCaption("(a+b)(c+d)");
+    Button3->SetTabOrder(4);
+    Button3->SetHint("Simplify as a product of sums");
+    Button3->SetAccessibleName("Simplify as a product of sums");
+    Button3->OnClick = [this] { Button3Click(); };
+
+    Button4 = new TButton(*this, "Button4");
+    Button4->SetBounds(8, 216, 73, 25);
+    Button4->SetCaption("Inv tab");
+    Button4->SetTabOrder(5);
+    Button4->SetHint("Invert the table: every 0 becomes 1 and every 1 becomes 0");
+    Button4->SetAccessibleName("Invert table");
+    Button4->OnClick = [this] { Button4Click(); };
+
+    Button5 = new TButton(*this, "Button5");
+    Button5->SetBounds(8, 248, 73, 25);
+    Button5->SetCaption("Clr tab");
+    Button5->SetTabOrder(6);
+    Button5->SetHint("Clear the table: every output becomes 0");
+    Button5->SetAccessibleName("Clear table");
+    Button5->OnClick = [this] { Button5Click(); };
+
+    MemoResult = new TMemo(*this, "MemoResult");
+    MemoResult->SetBounds(8, 280, 281, 105);
+    MemoResult->SetBorderless(true);
+    MemoResult->SetReadOnly(true);
+    MemoResult->SetVerticalScrollBar(true);
+    MemoResult->SetTabOrder(7);
+    MemoResult->SetAccessibleName("Simplified expression");
+    MemoResult->SetAccessibleDescription(
+        "The last result: a sum of products or a product of sums, with / before a complemented "
+        "variable");
+
+    OnCreate = [this] { FormCreate(); };
+    Loaded();
+}
+
+void TFrmBoolean::SetNumVars(int N) {
+    LBoxTable->Clear();
+    while (LBoxTable->Count() < RowCount(N))
+        LBoxTable->Add(RowText(LBoxTable->Count(), N));
+    FNumVars = N;
+    LblNumVars->SetCaption(std::to_string(N));
+}
+
+void TFrmBoolean::FormCreate() {
+    FNumVars = 0;
+    SetNumVars(3);
+    ClearTable();
+}
+
+void TFrmBoolean::Button1Click() {
+    if (FNumVars < MaxVars)
+        SetNumVars(FNumVars + 1);
+}
+
+void TFrmBoolean::Button2Click() {
+    if (FNumVars > MinVars)
+        SetNumVars(FNumVars - 1);
+}
+
+void TFrmBoolean::ButtonGoClick() {
+    Simplify(FNumVars);
+    WriteSumOfProducts(FNumVars);
+    MemoResult->SetText(ResultText);
+}
+
+void TFrmBoolean::Button3Click() {
+    InvertTable();
+    Simplify(FNumVars);
+    InvertTable();
+    WriteProductOfSums(FNumVars);
+    MemoResult->SetText(ResultText);
+}
+
+void TFrmBoolean::Button4Click() {
+    InvertTable();
+    SetNumVars(FNumVars);
+}
+
+void TFrmBoolean::Button5Click() {
+    ClearTable();
+    SetNumVars(FNumVars);
+}
+
+void TFrmBoolean::LBoxTableMouseUp(TMouseButton Button, TShiftState, int X, int Y) {
+    const bool right = Button == TMouseButton::mbRight;
+    const int under = LBoxTable->ItemAtPos(X, Y);
+    if (right)
+        LBoxTable->SetItemIndex(under);
+    const int r = LBoxTable->ItemIndex();
+    // Only the row the user released the button on changes: not a row that
+    // stayed selected from before when the click fell below the last row.
+    if (r < 0 || r != under)
+        return;
+    CycleCell(r, right);
+    LBoxTable->SetItem(r, RowText(r, FNumVars));
+    LBoxTable->SetItemIndex(r);
+}
