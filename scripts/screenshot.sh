@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Makes docs/window.png, the README's picture of the window with a real
+# result: starts a virtual display with a small window manager (for the
+# title bar), starts the program, clicks the rows of 0,1,0,1,0,1,1,1 and
+# "ab+cd", and captures the window with its frame.
+# Usage: scripts/screenshot.sh [output.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure-packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox x11-utils
+output=${1:-docs/window.png}
+mkdir -p "$(dirname "$output")"
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build build -j "$(nproc)" --target boolean-simplifier > /dev/null
+
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+export DISPLAY=":$display"
+pids=()
+cleanup() { kill "${pids[@]}" 2>/dev/null || true; }
+trap cleanup EXIT
+
+Xvfb "$DISPLAY" -screen 0 640x520x24 -nolisten tcp > /dev/null 2>&1 & pids+=($!)
+for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+openbox > /dev/null 2>&1 & pids+=($!)
+sleep 0.5
+build/app/boolean-simplifier > /dev/null 2>&1 & pids+=($!)
+window=$(xdotool search --sync --name 'Simplificaci')
+sleep 0.5
+
+# The list's first row is 8 + 1 pixels down the client area, 16 pixels a row.
+for row in 1 3 5 6 7; do
+    xdotool mousemove --window "$window" 120 $((9 + 16 * row + 8)) click 1
+done
+xdotool mousemove --window "$window" 44 100 click 1  # "ab+cd"
+xdotool mousemove --window "$window" 300 300          # away from the controls
+sleep 0.5
+
+frame=$(xdotool getwindowgeometry --shell "$window" > /dev/null && xwininfo -id "$window" -tree |
+        awk '/Parent window id/ { print $4 }')
+import -window "${frame:-$window}" "$output"
+echo "wrote $output"
