@@ -43,6 +43,18 @@ struct CellSet {
         return r;
     }
 
+    // Every row moved up by `rows` places (0..255); rows pushed past 255 drop out.
+    constexpr CellSet ShiftedUp(int rows) const {
+        const int words = rows >> 6, bits = rows & 63;
+        CellSet r;
+        for (int i = 3; i >= words; --i) {
+            r.w[i] = w[i - words] << bits;
+            if (bits != 0 && i - words - 1 >= 0)
+                r.w[i] |= w[i - words - 1] >> (64 - bits);
+        }
+        return r;
+    }
+
     // Within a word, the positions whose bit `bit` is clear.
     static constexpr std::uint64_t LowHalves[6] = {
         0x5555555555555555u, 0x3333333333333333u, 0x0F0F0F0F0F0F0F0Fu,

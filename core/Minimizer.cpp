@@ -3,7 +3,6 @@
 #include "CellSet.h"
 #include "TruthTable.h"
 
-#include <bitset>
 
 namespace core {
 
@@ -13,22 +12,35 @@ std::uint8_t Cover[256];
 
 namespace {
 
+constexpr int BitCount(std::uint32_t x) {
+    int count = 0;
+    for (; x != 0; x &= x - 1)
+        ++count;
+    return count;
+}
+
 struct RowSets {
-    CellSet withBit[8];      // rows whose index has that bit set
     CellSet subsetsOf[256];  // rows x with x & ~m == 0, for each m
+    // The non-empty masks of 8 bits in the order the first phase tries them:
+    // fewer bits first, then descending. Restricted to the subsets of N bits
+    // this is the order for N variables.
+    std::uint8_t maskOrder[255];
 };
 
 constexpr RowSets MakeRowSets() {
     RowSets sets{};
     for (int row = 0; row < 256; ++row) {
-        for (int bit = 0; bit < 8; ++bit) {
-            if (row >> bit & 1)
-                sets.withBit[bit].Add(row);
-        }
         // Every superset m of row lists row among its subsets.
         for (int m = 0; m < 256; ++m) {
             if ((row & ~m) == 0)
                 sets.subsetsOf[m].Add(row);
+        }
+    }
+    int next = 0;
+    for (int bits = 1; bits <= 8; ++bits) {
+        for (int m = 255; m >= 1; --m) {
+            if (BitCount(static_cast<std::uint32_t>(m)) == bits)
+                sets.maskOrder[next++] = static_cast<std::uint8_t>(m);
         }
     }
     return sets;
@@ -41,21 +53,18 @@ constexpr RowSets Rows = MakeRowSets();
 // A term whose free bits are F covers a 0 cell exactly when its own Value is
 // in zeroShadow[F].
 CellSet zeroShadow[256];
-// coveredBefore[i]: the rows covered by terms 0 .. i-1 of the first phase.
+// cellsOf[i]: the rows term i of the first phase covers; coveredBefore[i]:
+// the rows covered by terms 0 .. i-1.
+CellSet cellsOf[MaxTerms];
 CellSet coveredBefore[MaxTerms];
 bool keep[MaxTerms];
 CellSet ones;  // the 1 cells of the table being simplified
 int numVars = 1;
 
-int BitCount(std::uint32_t x) { return static_cast<int>(std::bitset<32>(x).count()); }
-
-CellSet CellsOf(const TTerm &t) {
-    CellSet cells = ~CellSet{};
-    for (int bit = 0; bit < 8; ++bit) {
-        if (t.Mask >> bit & 1)
-            cells &= (t.Value >> bit & 1) ? Rows.withBit[bit] : ~Rows.withBit[bit];
-    }
-    return cells;
+// The rows of a term are Value plus each subset of its free bits: the
+// subsets of the free bits moved up by Value, as the two never share a bit.
+CellSet CellsOf(const TTerm &t, std::uint32_t full) {
+    return Rows.subsetsOf[full & ~t.Mask].ShiftedUp(static_cast<int>(t.Value));
 }
 
 // Appends, in descending order of Value, every term with mask m that is a
@@ -64,10 +73,8 @@ CellSet CellsOf(const TTerm &t) {
 void AppendPrimesOfMask(std::uint32_t m, std::uint32_t full, CellSet &coveredSoFar) {
     const std::uint32_t freeBits = full & ~m;
     CellSet primes = ~zeroShadow[freeBits] & Rows.subsetsOf[m];
-    for (int bit = 0; bit < 8 && !primes.Empty(); ++bit) {
-        if (m >> bit & 1)
-            primes &= zeroShadow[freeBits | 1u << bit];
-    }
+    for (std::uint32_t bits = m; bits != 0 && !primes.Empty(); bits &= bits - 1)
+        primes &= zeroShadow[freeBits | (bits & (0u - bits))];
     for (int word = 3; word >= 0; --word) {
         std::uint64_t bits = primes.w[word];
         while (bits != 0) {
@@ -77,8 +84,9 @@ void AppendPrimesOfMask(std::uint32_t m, std::uint32_t full, CellSet &coveredSoF
                 return;
             const TTerm term{m, static_cast<std::uint32_t>(word * 64 + high)};
             Terms[TermCount] = term;
+            cellsOf[TermCount] = CellsOf(term, full);
             coveredBefore[TermCount] = coveredSoFar;
-            coveredSoFar |= CellsOf(term);
+            coveredSoFar |= cellsOf[TermCount];
             ++TermCount;
         }
     }
@@ -111,11 +119,9 @@ void FindPrimeImplicants(int N) {
 
     // Fewer literals first; among equal counts, masks in descending order.
     CellSet coveredSoFar;
-    for (int literals = 1; literals <= numVars; ++literals) {
-        for (std::uint32_t m = full; m >= 1; --m) {
-            if (BitCount(m) == literals)
-                AppendPrimesOfMask(m, full, coveredSoFar);
-        }
+    for (const std::uint32_t m : Rows.maskOrder) {
+        if ((m & ~full) == 0)
+            AppendPrimesOfMask(m, full, coveredSoFar);
     }
 }
 
@@ -127,11 +133,10 @@ void Simplify(int N) {
     // that was kept.
     CellSet coveredByKeptLater;
     for (int d = TermCount - 1; d >= 0; --d) {
-        const CellSet cells = CellsOf(Terms[d]);
-        const CellSet onlyHere = ones & cells & ~(coveredBefore[d] | coveredByKeptLater);
+        const CellSet onlyHere = ones & cellsOf[d] & ~(coveredBefore[d] | coveredByKeptLater);
         keep[d] = !onlyHere.Empty();
         if (keep[d])
-            coveredByKeptLater |= cells;
+            coveredByKeptLater |= cellsOf[d];
     }
     int kept = 0;
     for (int i = 0; i < TermCount; ++i) {
