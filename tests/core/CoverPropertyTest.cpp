@@ -1,4 +1,6 @@
 #include "CoverCheck.h"
+#include "ExpressionParse.h"
+#include "ExpressionWriter.h"
 #include "Minimizer.h"
 #include "PlainMinimizer.h"
 #include "TableText.h"
@@ -13,12 +15,15 @@ using namespace core;
 
 namespace {
 
-// Simplifies the table as loaded, checks the cover cell by cell, and checks
-// that the list is the plain-loop minimizer's, term for term and in order.
+// Simplifies the table as loaded, checks the cover cell by cell and the
+// text read back, and checks that the list is the plain-loop minimizer's,
+// term for term and in order.
 void ExpectSoundAndAsPlain(int n) {
     Simplify(n);
     const std::string problem = reference::CheckCover(n, Terms, TermCount);
     ASSERT_EQ(problem, "") << "table " << reference::TableCells(n);
+    WriteSumOfProducts(n);
+    ASSERT_EQ(reference::CheckText(ResultText, n, false), "") << "table " << reference::TableCells(n);
     reference::PlainSimplify(n);
     ASSERT_EQ(TermCount, reference::PlainTermCount) << "table " << reference::TableCells(n);
     for (int i = 0; i < TermCount; ++i)
@@ -68,6 +73,20 @@ TEST(CoverProperty, SeededRandomTablesOfFourToEightVariables) {
             if (HasFatalFailure())
                 return;
         }
+    }
+}
+
+// The product of sums, read back, is the table's function too.
+TEST(CoverProperty, ProductOfSumsTextsOfEveryThreeVariableTable) {
+    for (int code = 0; code < 6561; ++code) {
+        int digits = code;
+        for (int row = 0; row < 8; ++row, digits /= 3)
+            Table[row] = static_cast<std::uint8_t>(digits % 3);
+        InvertTable();
+        Simplify(3);
+        InvertTable();
+        WriteProductOfSums(3);
+        ASSERT_EQ(reference::CheckText(ResultText, 3, true), "") << "table " << reference::TableCells(3);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ExpressionParse.h"
 #include "ExpressionWriter.h"
 #include "Minimizer.h"
 #include "TableText.h"
@@ -110,4 +111,16 @@ TEST(Examples, NumberOfVariablesOutsideOneToEightIsHeldAtTheNearestBound) {
               "0000000000000000000000000000000000000000000000000000000000000001");
     EXPECT_EQ(SumOfProducts(9), "abcdefgh");
     EXPECT_EQ(ProductOfSums(1000), "(a) (b) (c) (d) (e) (f) (g) (h)");
+}
+
+// The read-back the property tests and the fuzzer rely on must reject what
+// the writer never produces and catch a wrong function.
+TEST(Examples, ReadBackIsStrictAndCatchesWrongTexts) {
+    LoadTable("01010111");
+    EXPECT_EQ(reference::CheckText("c + ab", 3, false), "");
+    EXPECT_EQ(reference::CheckText("(a+c) (b+c)", 3, true), "");
+    for (const char *wrong : {"c + a", "ab + c/b", "c+ab", "c + ba", "c + aab", "c + ", "", "2"})
+        EXPECT_NE(reference::CheckText(wrong, 3, false), "") << wrong;
+    for (const char *wrong : {"(a+c)", "(a+c)(b+c)", "(a+c) (b)", "a+c b+c", "(a+c) (b+c) "})
+        EXPECT_NE(reference::CheckText(wrong, 3, true), "") << wrong;
 }
