@@ -20,3 +20,6 @@ ensure_packages() {
 # GoogleTest, Google Benchmark, Qt 6 Widgets, and look-alikes of the fonts
 # the window names (Courier and a Helvetica-like sans).
 BUILD_PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev fonts-urw-base35)
+
+# What the fuzz run needs: clang with libFuzzer and the sanitizer runtimes.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake)

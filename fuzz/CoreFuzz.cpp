@@ -1,0 +1,133 @@
+// libFuzzer target for the core. An input is a sequence of operations, each
+// a byte followed by its arguments, run against the program-wide table as a
+// user's session would. After each operation it checks what must always
+// hold: cells are 0, 1 or 2; a term list is a sound irredundant cover of
+// prime implicants; the product of sums leaves the table as it was; the
+// texts read back as the table's function.
+#include "CoverCheck.h"
+#include "ExpressionParse.h"
+#include "ExpressionWriter.h"
+#include "Minimizer.h"
+#include "TableText.h"
+#include "TruthTable.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+
+using namespace core;
+
+namespace {
+
+class Reader {
+public:
+    Reader(const std::uint8_t *data, std::size_t size) : data(data), size(size) {}
+    bool Done() const { return at >= size; }
+    std::uint8_t Byte() { return at < size ? data[at++] : 0; }
+    int SignedByte() { return static_cast<std::int8_t>(Byte()); }  // any N, -128..127
+    int Index() {  // any row index, -32768..32767
+        const int low = Byte();
+        return static_cast<std::int16_t>(low | Byte() << 8);
+    }
+
+private:
+    const std::uint8_t *data;
+    std::size_t size;
+    std::size_t at = 0;
+};
+
+[[noreturn]] void Fail(const std::string &what, int n) {
+    std::fprintf(stderr, "%s (N = %d, table %s)\n", what.c_str(), n, reference::TableCells(n).c_str());
+    std::abort();
+}
+
+void Expect(const std::string &problem, int n) {
+    if (!problem.empty())
+        Fail(problem, n);
+}
+
+void SumOfProducts(int N) {
+    const int n = ClampNumVars(N);
+    Simplify(N);
+    Expect(reference::CheckCover(n, Terms, TermCount), n);
+    WriteSumOfProducts(N);
+    Expect(reference::CheckText(ResultText, n, false), n);
+}
+
+void ProductOfSums(int N) {
+    const int n = ClampNumVars(N);
+    std::uint8_t before[TableSize];
+    std::copy(std::begin(Table), std::end(Table), before);
+    InvertTable();
+    Simplify(N);
+    Expect(reference::CheckCover(n, Terms, TermCount), n);  // the inverted table's cover
+    InvertTable();
+    if (!std::equal(std::begin(Table), std::end(Table), before))
+        Fail("the product of sums changed the table", n);
+    WriteProductOfSums(N);
+    Expect(reference::CheckText(ResultText, n, true), n);
+}
+
+// Simplify and the writers told different N: any text, but only the
+// writer's characters and no fault.
+void MismatchedWriters(int simplifyN, int writeN) {
+    Simplify(simplifyN);
+    for (bool productOfSums : {false, true}) {
+        productOfSums ? WriteProductOfSums(writeN) : WriteSumOfProducts(writeN);
+        if (ResultText.find_first_not_of("abcdefgh/+() 01") != std::string::npos)
+            Fail("unexpected character in \"" + ResultText + "\"", ClampNumVars(writeN));
+    }
+}
+
+void RowTextOf(int index, int N) {
+    const std::string text = RowText(index, N);
+    const bool inside = index >= 0 && index < TableSize;
+    const std::size_t length = inside ? static_cast<std::size_t>(ClampNumVars(N)) + 2 : 0;
+    if (text.size() != length)
+        Fail("row text \"" + text + "\" for index " + std::to_string(index), ClampNumVars(N));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    ClearTable();  // each input starts as the program does
+    Reader input(data, size);
+    while (!input.Done()) {
+        switch (input.Byte() % 8) {
+        case 0: ClearTable(); break;
+        case 1: InvertTable(); break;
+        case 2: {
+            const int index = input.Index();
+            CycleCell(index, input.Byte() & 1);
+            break;
+        }
+        case 3: SumOfProducts(input.SignedByte()); break;
+        case 4: ProductOfSums(input.SignedByte()); break;
+        case 5: {
+            const int simplifyN = input.SignedByte();
+            MismatchedWriters(simplifyN, input.SignedByte());
+            break;
+        }
+        case 6: {
+            const int index = input.Index();
+            RowTextOf(index, input.SignedByte());
+            break;
+        }
+        case 7: {  // set a run of rows, as many clicks would
+            const int first = input.Byte();
+            const int count = input.Byte();
+            for (int row = first; row < std::min(TableSize, first + count) && !input.Done(); ++row)
+                Table[row] = input.Byte() % 3;
+            break;
+        }
+        }
+        for (std::uint8_t cell : Table) {
+            if (cell > cvDontCare)
+                Fail("a cell holds " + std::to_string(cell), 8);
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,135 @@
+// Thousands of seeded random mouse events on the window, checking after each
+// one what must always hold: one row per cell showing its cell, N shown, a
+// valid selection, and result buttons that never change the table or a row.
+#include "TruthTable.h"
+#include "UBoolean.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <random>
+
+class ClickStormTest : public QObject {
+    Q_OBJECT
+
+    TFrmBoolean *form = nullptr;
+
+    QListWidget *List() const { return static_cast<QListWidget *>(form->LBoxTable->Widget()); }
+
+    std::array<std::uint8_t, core::TableSize> TableNow() const {
+        std::array<std::uint8_t, core::TableSize> cells;
+        std::copy(std::begin(core::Table), std::end(core::Table), cells.begin());
+        return cells;
+    }
+
+    QStringList Rows() const {
+        QStringList rows;
+        for (int r = 0; r < List()->count(); ++r)
+            rows << List()->item(r)->text();
+        return rows;
+    }
+
+    void Press(forms::TButton *button) {
+        QTest::mouseClick(static_cast<QAbstractButton *>(button->Widget()), Qt::LeftButton);
+    }
+
+    // Returns a description of the first broken invariant, or "".
+    QString Broken() const {
+        const int n = form->NumVars();
+        if (n < 1 || n > 8)
+            return QString("N is %1").arg(n);
+        if (List()->count() != (1 << n))
+            return QString("%1 rows for N = %2").arg(List()->count()).arg(n);
+        for (int r = 0; r < List()->count(); ++r) {
+            if (List()->item(r)->text().toStdString() != core::RowText(r, n))
+                return QString("row %1 shows %2").arg(r).arg(List()->item(r)->text());
+        }
+        if (static_cast<QLabel *>(form->LblNumVars->Widget())->text() != QString::number(n))
+            return "the label does not show N";
+        const int selected = form->LBoxTable->ItemIndex();
+        if (selected < -1 || selected >= List()->count())
+            return QString("row %1 selected").arg(selected);
+        if (!std::all_of(std::begin(core::Table), std::end(core::Table), [](auto c) { return c <= 2; }))
+            return "a cell outside 0, 1, 2";
+        return "";
+    }
+
+    // A point in or around the list's client area: on a row, below the last
+    // row, or just outside.
+    QPoint RandomPoint(std::mt19937 &random) const {
+        const QRect area = List()->viewport()->rect();
+        const int x = static_cast<int>(random() % (area.width() + 20)) - 10;
+        const int y = static_cast<int>(random() % (area.height() + 20)) - 10;
+        return {x, y};
+    }
+
+private slots:
+    void init() {
+        core::ClearTable();
+        form = new TFrmBoolean;
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
+    }
+    void cleanup() {
+        delete form;
+        form = nullptr;
+    }
+
+    void invariantsHoldAfterEveryEvent() {
+        std::mt19937 random(424242);
+        const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+        bool reachedOne = false, reachedEight = false;
+        int cellChanges = 0;
+        for (int event = 0; event < 4000; ++event) {
+            const auto tableBefore = TableNow();
+            const unsigned kind = random() % 20;
+            QString what;
+            if (kind < 12) {
+                const Qt::MouseButton button = buttons[random() % 3];
+                const QPoint at = RandomPoint(random);
+                what = QString("button %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y());
+                QTest::mouseClick(List()->viewport(), button, {}, at);
+            } else if (kind < 13) {
+                what = "scroll";
+                QScrollBar *bar = List()->verticalScrollBar();
+                bar->setValue(bar->minimum() + static_cast<int>(random() % (bar->maximum() - bar->minimum() + 1)));
+            } else if (kind < 15) {
+                what = "up arrow";
+                Press(form->Button1);
+            } else if (kind < 17) {
+                what = "down arrow";
+                Press(form->Button2);
+            } else if (kind < 19) {
+                const bool productOfSums = kind == 18;
+                what = productOfSums ? "(a+b)(c+d)" : "ab+cd";
+                const auto table = TableNow();
+                const QStringList rows = Rows();
+                Press(productOfSums ? form->Button3 : form->ButtonGo);
+                QVERIFY2(TableNow() == table && Rows() == rows,
+                         qPrintable(QString("event %1 (%2) changed the table").arg(event).arg(what)));
+            } else {
+                const bool invert = random() % 4 != 0;
+                what = invert ? "Inv tab" : "Clr tab";
+                Press(invert ? form->Button4 : form->Button5);
+            }
+            const QString broken = Broken();
+            QVERIFY2(broken.isEmpty(), qPrintable(QString("after event %1 (%2): %3").arg(event).arg(what, broken)));
+            reachedOne = reachedOne || form->NumVars() == 1;
+            reachedEight = reachedEight || form->NumVars() == 8;
+            cellChanges += kind < 12 && TableNow() != tableBefore;
+        }
+        // The storm must have gone everywhere, or it proves little.
+        QVERIFY(reachedOne && reachedEight);
+        QVERIFY2(cellChanges > 500, qPrintable(QString("only %1 clicks changed a cell").arg(cellChanges)));
+    }
+};
+
+QTEST_MAIN(ClickStormTest)
+#include "ClickStormTest.moc"
