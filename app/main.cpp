@@ -3,7 +3,7 @@
 
 int main(int argc, char *argv[]) {
     forms::TApplication Application(argc, argv);
-    Application.SetApplicationId("io.github.boolsimp.BooleanSimplifier");
+    Application.SetApplicationId("io.github.boolsimp.booleansimplifier");
     if (!Application.Initialize())
         return 1;
     Application.CreateForm<TFrmBoolean>();

@@ -3,6 +3,7 @@
 #include "FontMapping.h"
 #include "TControl.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
@@ -33,7 +34,16 @@ void TForm::SetPosition(TPosition Position) { FPosition = Position; }
 void TForm::SetFont(const TFont &Font) { FWidget->setFont(ToQFont(Font)); }
 
 void TForm::SetIcon(const std::string &ThemeName) {
-    FWidget->setWindowIcon(QIcon::fromTheme(QString::fromStdString(ThemeName)));
+    const QString name = QString::fromStdString(ThemeName);
+    QIcon icon = QIcon::fromTheme(name);
+    if (icon.isNull()) {
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QString file = QString(":/icons/%1-%2.png").arg(name).arg(size);
+            if (QFile::exists(file))
+                icon.addFile(file, QSize(size, size));
+        }
+    }
+    FWidget->setWindowIcon(icon);
 }
 
 void TForm::AddControl(TControl *Control) { FControls.emplace_back(Control); }

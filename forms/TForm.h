@@ -25,6 +25,8 @@ public:
     void SetClientSize(int Width, int Height);
     void SetPosition(TPosition Position);
     void SetFont(const TFont &Font);
+    // The icon of that name in the desktop's icon theme, else the PNGs
+    // embedded as :/icons/<name>-<size>.png.
     void SetIcon(const std::string &ThemeName);
     void Show();  // applies the controls' tab order, places the window, shows it
 

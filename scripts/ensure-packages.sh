@@ -21,5 +21,9 @@ ensure_packages() {
 # the window names (Courier and a Helvetica-like sans).
 BUILD_PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev fonts-urw-base35)
 
+# What the tests need besides: the validators of the desktop entry and the
+# metainfo.
+TEST_PACKAGES=(desktop-file-utils appstream)
+
 # What the fuzz run needs: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake)

@@ -13,7 +13,7 @@ TFrmBoolean::TFrmBoolean() {
     SetClientSize(298, 393);
     SetPosition(TPosition::poScreenCenter);
     SetFont({"MS Sans Serif", 16});
-    SetIcon("io.github.boolsimp.BooleanSimplifier");
+    SetIcon("io.github.boolsimp.booleansimplifier");
 
     Button1 = new TButton(*this, "Button1");
     Button1->SetBounds(8, 12, 21, 21);

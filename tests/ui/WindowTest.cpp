@@ -4,6 +4,9 @@
 #include "UBoolean.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -244,6 +247,35 @@ private slots:
         QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+    }
+
+    void everyControlHasAnAccessibleName() {
+        const forms::TControl *controls[] = {form->Button1, form->LblNumVars, form->Label1, form->Button2,
+                                             form->LBoxTable, form->ButtonGo, form->Button3, form->Button4,
+                                             form->Button5, form->MemoResult};
+        for (const forms::TControl *control : controls) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control->Widget());
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), control->Name().c_str());
+        }
+        for (const forms::TControl *described : {static_cast<forms::TControl *>(form->LBoxTable),
+                                                 static_cast<forms::TControl *>(form->MemoResult)}) {
+            QVERIFY(!QAccessible::queryAccessibleInterface(described->Widget())
+                         ->text(QAccessible::Description)
+                         .isEmpty());
+        }
+    }
+
+    void resultCanBeCopiedWithTheKeyboard() {
+        ClickCells("01010111");
+        Press(form->ButtonGo);
+        QWidget *memo = form->MemoResult->Widget();
+        form->Widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+        memo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), "c + ab");
     }
 
     void tabVisitsTheControlsInOrder() {
