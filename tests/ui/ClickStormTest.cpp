@@ -1,44 +1,22 @@
 // Thousands of seeded random mouse events on the window, checking after each
 // one what must always hold: one row per cell showing its cell, N shown, a
 // valid selection, and result buttons that never change the table or a row.
-#include "TruthTable.h"
-#include "UBoolean.h"
+#include "WindowProbe.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTest>
 
-#include <algorithm>
-#include <array>
-#include <iterator>
 #include <random>
+
+using probe::Press;
+using probe::TableNow;
 
 class ClickStormTest : public QObject {
     Q_OBJECT
 
     TFrmBoolean *form = nullptr;
 
-    QListWidget *List() const { return static_cast<QListWidget *>(form->LBoxTable->Widget()); }
-
-    std::array<std::uint8_t, core::TableSize> TableNow() const {
-        std::array<std::uint8_t, core::TableSize> cells;
-        std::copy(std::begin(core::Table), std::end(core::Table), cells.begin());
-        return cells;
-    }
-
-    QStringList Rows() const {
-        QStringList rows;
-        for (int r = 0; r < List()->count(); ++r)
-            rows << List()->item(r)->text();
-        return rows;
-    }
-
-    void Press(forms::TButton *button) {
-        QTest::mouseClick(static_cast<QAbstractButton *>(button->Widget()), Qt::LeftButton);
-    }
+    QListWidget *List() const { return probe::List(*form); }
+    QStringList Rows() const { return probe::Rows(*form); }
 
     // Returns a description of the first broken invariant, or "".
     QString Broken() const {
@@ -51,7 +29,7 @@ class ClickStormTest : public QObject {
             if (List()->item(r)->text().toStdString() != core::RowText(r, n))
                 return QString("row %1 shows %2").arg(r).arg(List()->item(r)->text());
         }
-        if (static_cast<QLabel *>(form->LblNumVars->Widget())->text() != QString::number(n))
+        if (probe::NumVarsShown(*form) != QString::number(n))
             return "the label does not show N";
         const int selected = form->LBoxTable->ItemIndex();
         if (selected < -1 || selected >= List()->count())

@@ -1,55 +1,27 @@
 // Drives the main window through its real widgets with real mouse and key
 // events, on Qt's offscreen platform.
-#include "TruthTable.h"
-#include "UBoolean.h"
+#include "WindowProbe.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTest>
 
-#include <algorithm>
-#include <array>
-#include <iterator>
 #include <memory>
 
-namespace {
-
-using Cells = std::array<std::uint8_t, core::TableSize>;
-
-Cells TableNow() {
-    Cells cells;
-    std::copy(std::begin(core::Table), std::end(core::Table), cells.begin());
-    return cells;
-}
-
-}  // namespace
+using probe::Cells;
+using probe::Press;
+using probe::TableNow;
 
 class WindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TFrmBoolean> form;
 
-    QListWidget *List() const { return static_cast<QListWidget *>(form->LBoxTable->Widget()); }
+    QListWidget *List() const { return probe::List(*form); }
     QWidget *Viewport() const { return List()->viewport(); }
-    QString Memo() const { return static_cast<QPlainTextEdit *>(form->MemoResult->Widget())->toPlainText(); }
-    QString NumVarsShown() const { return static_cast<QLabel *>(form->LblNumVars->Widget())->text(); }
-
-    QStringList Rows() const {
-        QStringList rows;
-        for (int r = 0; r < List()->count(); ++r)
-            rows << List()->item(r)->text();
-        return rows;
-    }
-
-    void Press(forms::TButton *button) {
-        QTest::mouseClick(static_cast<QAbstractButton *>(button->Widget()), Qt::LeftButton);
-    }
+    QString Memo() const { return probe::Memo(*form); }
+    QString NumVarsShown() const { return probe::NumVarsShown(*form); }
+    QStringList Rows() const { return probe::Rows(*form); }
 
     void ClickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
         QListWidgetItem *item = List()->item(row);
