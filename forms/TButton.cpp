@@ -2,28 +2,31 @@
 
 #include <QIcon>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOption>
 
 namespace forms {
 
 namespace {
 
-// The style's arrow primitive needs no glyph font, so it draws on any desktop.
+// A filled triangle in the button's text colour, about the size of a glyph
+// arrow; painted, so it needs no font of arrow glyphs.
 QIcon ArrowIcon(const QWidget &button, TGlyph Glyph, int size) {
     const qreal ratio = button.devicePixelRatioF();
     QPixmap pixmap(QSize(size, size) * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    QStyleOption option;
-    option.initFrom(&button);
-    option.rect = QRect(0, 0, size, size);
-    option.state |= QStyle::State_Enabled;
-    const auto primitive = Glyph == TGlyph::ArrowUp ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown;
-    button.style()->drawPrimitive(primitive, &option, &painter, &button);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(button.palette().color(QPalette::ButtonText));
+    const qreal half = size / 2.0, width = size * 0.8, height = size * 0.42;
+    const qreal top = half - height / 2, bottom = half + height / 2;
+    const QPointF tip(half, Glyph == TGlyph::ArrowUp ? top : bottom);
+    const qreal base = Glyph == TGlyph::ArrowUp ? bottom : top;
+    const QPointF points[] = {tip, {half - width / 2, base}, {half + width / 2, base}};
+    painter.drawPolygon(points, 3);
     return QIcon(pixmap);
 }
 

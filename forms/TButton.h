@@ -12,7 +12,7 @@ public:
     TButton(TForm &Owner, const std::string &Name);
 
     void SetCaption(const std::string &Caption);
-    // Draws an arrow instead of a caption, with the style's own arrow.
+    // Draws an arrow instead of a caption.
     void SetGlyph(TGlyph Glyph);
 
     TNotifyEvent OnClick;
