@@ -12,7 +12,6 @@ TControl::TControl(TForm &Owner, QWidget *Widget, const std::string &Name)
     : FWidget(Widget), FName(Name) {
     FWidget->setParent(Owner.Widget());
     FWidget->setObjectName(QString::fromStdString(Name));
-    FWidget->setFont(Owner.Widget()->font());
     Owner.AddControl(this);
 }
 
