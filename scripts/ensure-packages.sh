@@ -26,4 +26,4 @@ BUILD_PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev
 TEST_PACKAGES=(desktop-file-utils appstream)
 
 # What the fuzz run needs: clang with libFuzzer and the sanitizer runtimes.
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev cmake)
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

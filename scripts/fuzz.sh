@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
-ensure_packages "${FUZZ_PACKAGES[@]}"
+ensure_packages cmake "${FUZZ_PACKAGES[@]}"
 seconds=${1:-60}
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DBOOLEAN_FUZZ=ON -DBOOLEAN_WERROR=ON \
