@@ -10,8 +10,6 @@ TLabel::TLabel(TForm &Owner, const std::string &Name)
 
 void TLabel::SetCaption(const std::string &Caption) { FLabel->setText(QString::fromStdString(Caption)); }
 
-std::string TLabel::Caption() const { return FLabel->text().toStdString(); }
-
 void TLabel::SetAlignment(TAlignment Alignment) {
     const Qt::Alignment horizontal = Alignment == TAlignment::taCenter        ? Qt::AlignHCenter
                                      : Alignment == TAlignment::taRightJustify ? Qt::AlignRight

@@ -12,7 +12,6 @@ public:
     TLabel(TForm &Owner, const std::string &Name);
 
     void SetCaption(const std::string &Caption);
-    std::string Caption() const;
     void SetAlignment(TAlignment Alignment);
     void SetColor(TColor Color);            // fills the label's whole area
     void SetTransparent(bool Transparent);  // shows the form behind the text

@@ -96,11 +96,6 @@ void TListBox::SetItem(int Row, const std::string &Text) {
         item->setText(QString::fromStdString(Text));
 }
 
-std::string TListBox::Item(int Row) const {
-    const QListWidgetItem *item = FList->item(Row);
-    return item ? item->text().toStdString() : std::string();
-}
-
 // Read from the selection, not the current row: a press on the blank area
 // below the rows clears the selection but leaves the current row behind.
 int TListBox::ItemIndex() const {

@@ -19,7 +19,6 @@ public:
     int Count() const;
     void Add(const std::string &Text);                // appends a row at the end
     void SetItem(int Row, const std::string &Text);   // a row outside the list is ignored
-    std::string Item(int Row) const;                  // "" for a row outside the list
     int ItemIndex() const;                            // the selected row, or -1
     void SetItemIndex(int Row);                       // selects Row; any other index selects none
     // The row under the client point (X, Y); Count() below the last row;

@@ -14,8 +14,6 @@ TMemo::TMemo(TForm &Owner, const std::string &Name)
 
 void TMemo::SetText(const std::string &Text) { FEdit->setPlainText(QString::fromStdString(Text)); }
 
-std::string TMemo::Text() const { return FEdit->toPlainText().toStdString(); }
-
 void TMemo::SetReadOnly(bool ReadOnly) {
     FEdit->setReadOnly(ReadOnly);
     if (ReadOnly)

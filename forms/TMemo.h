@@ -13,7 +13,6 @@ public:
     TMemo(TForm &Owner, const std::string &Name);
 
     void SetText(const std::string &Text);
-    std::string Text() const;
     void SetReadOnly(bool ReadOnly);
     void SetBorderless(bool Borderless);
     void SetVerticalScrollBar(bool Always);  // else only when the text is too long
