@@ -3,7 +3,6 @@
 #include "CellSet.h"
 #include "TruthTable.h"
 
-
 namespace core {
 
 TTerm Terms[MaxTerms];
