@@ -22,8 +22,9 @@ ensure_packages() {
 BUILD_PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev fonts-urw-base35)
 
 # What the tests need besides: the validators of the desktop entry and the
-# metainfo.
-TEST_PACKAGES=(desktop-file-utils appstream)
+# metainfo, lintian for the Debian package, and Python 3, which runs the
+# command-line test and evaluates the Python expressions it prints.
+TEST_PACKAGES=(desktop-file-utils appstream lintian python3)
 
 # What the fuzz run needs: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
