@@ -214,6 +214,15 @@ std::string TRunner::Minimal(const core::TParsedTable &, bool, const std::string
     return {};
 }
 
+// After --help or --version: the status, with a message when the text could
+// not be written.
+int Written() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return esOk;
+    std::fprintf(stderr, "%s: cannot write the output\n", Program);
+    return esInputOutput;
+}
+
 }  // namespace
 
 int Main(int argc, char *argv[]) {
@@ -225,11 +234,11 @@ int Main(int argc, char *argv[]) {
     }
     if (options.Help) {
         std::fputs(Help().c_str(), stdout);
-        return std::fflush(stdout) == 0 ? esOk : esInputOutput;
+        return Written();
     }
     if (options.Version) {
         std::printf("%s %s\n", Program, BOOLEAN_VERSION);
-        return std::fflush(stdout) == 0 ? esOk : esInputOutput;
+        return Written();
     }
     if (options.Minimal) {
         std::fprintf(stderr, "%s: --minimal is not available in this build\n", Program);

@@ -249,6 +249,17 @@ def test_bad_input():
           f"random bytes: status {status}, {len(lines)} lines on standard error")
 
 
+def test_input_and_output_errors():
+    for args in (["01"], ["--help"], ["--version"]):
+        with open("/dev/full", "wb") as full:
+            done = subprocess.run([PROGRAM, *args], stdout=full, stderr=subprocess.PIPE, env=ENV, timeout=60)
+        check(done.returncode == 4 and b"cannot write the output" in done.stderr, f"{args} to a full disk")
+    directory = os.open("/", os.O_RDONLY)
+    done = subprocess.run([PROGRAM, "-"], stdin=directory, capture_output=True, env=ENV, timeout=60)
+    os.close(directory)
+    check(done.returncode == 4 and b"cannot read standard input" in done.stderr, "a directory as standard input")
+
+
 def test_help_and_version():
     status, out, err = run("--help")
     check(status == 0 and err == "", f"--help: {status} {err!r}")
@@ -263,7 +274,7 @@ def test_help_and_version():
 
 
 for test in (test_examples, test_fixed_notations, test_python_and_unicode_notations, test_c_notation,
-             test_minterm_lists, test_batches, test_bad_input, test_help_and_version):
+             test_minterm_lists, test_batches, test_bad_input, test_input_and_output_errors, test_help_and_version):
     test()
 shutil.rmtree(PREFIX)
 print(f"{len(failures)} failed" if failures else "the installed command line behaves")
