@@ -70,10 +70,10 @@ const char HelpText[] =
     "See boolean-simplifier(1) for more.\n";
 
 std::string Help() {
-    std::string text = HelpText;
-    const std::string mark = "%BUDGET%";
-    text.replace(text.find(mark), mark.size(), std::to_string(core::TExactMinimizer::DefaultBudget));
-    return text;
+    const std::string_view text = HelpText, mark = "%BUDGET%";
+    const std::size_t at = text.find(mark);
+    return std::string(text.substr(0, at)) + std::to_string(core::TExactMinimizer::DefaultBudget) +
+           std::string(text.substr(at + mark.size()));
 }
 
 class TRunner {
