@@ -95,7 +95,10 @@ public:
             Raise(esBadTable);
             return;
         }
-        Print(Expression(table, label));
+        if (FOptions.Minimal)
+            PrintMinimal(table, label);
+        else
+            Print(Greedy(table));
     }
 
     void SimplifyStandardInput() {
@@ -155,25 +158,39 @@ public:
     }
 
 private:
-    std::string Expression(const core::TParsedTable &table, const std::string &label) {
+    // The window's result: the prime implicants, less the redundant ones.
+    std::string Greedy(const core::TParsedTable &table) {
         const int n = table.NumVars;
-        const int rows = core::RowCount(n);
-        const bool constantOne = std::find(table.Cells, table.Cells + rows, core::cvTrue) != table.Cells + rows;
-        if (FOptions.Minimal)
-            return Minimal(table, constantOne, label);
-        std::copy(table.Cells, table.Cells + rows, core::Table);
-        if (FOptions.Form == core::TResultForm::rfProductOfSums) {
-            core::InvertTable();
-            core::Simplify(n);
-            core::InvertTable();
-        } else {
-            core::Simplify(n);
-        }
-        return core::WriteExpression(core::Terms, core::TermCount, n, FOptions.Form, constantOne,
+        std::copy(table.Cells, table.Cells + core::RowCount(n), core::Table);
+        if (FOptions.Form == core::TResultForm::rfProductOfSums)
+            core::SimplifyProductOfSums(n);
+        else
+            core::SimplifySumOfProducts(n);
+        return core::WriteExpression(core::Terms, core::TermCount, n, FOptions.Form, HasOne(table),
                                      FOptions.Notation);
     }
 
-    std::string Minimal(const core::TParsedTable &table, bool constantOne, const std::string &label);
+    // The exact minimizer's cover; when the budget ran out before the proof,
+    // the best cover found, and a line on standard error after it.
+    void PrintMinimal(const core::TParsedTable &table, const std::string &label) {
+        const std::int64_t budget = FOptions.Budget > 0 ? FOptions.Budget : core::TExactMinimizer::DefaultBudget;
+        core::TExactMinimizer minimizer(budget);
+        const core::TMinimalResult result = minimizer.Minimize(table.Cells, table.NumVars, FOptions.Form);
+        Print(core::WriteExpression(result.Terms, table.NumVars, FOptions.Form, HasOne(table), FOptions.Notation));
+        if (!result.Proven) {
+            Complain(label + ": the minimum is not proven within the budget of " + std::to_string(budget) +
+                     " steps: the cover printed has " + std::to_string(result.Terms.size()) +
+                     " terms, and no cover has fewer than " + std::to_string(result.LowerBound) +
+                     " (raise the budget with --budget STEPS)");
+            Raise(esNotProven);
+        }
+    }
+
+    // Decides the constant when the list is empty, as the window's writers do.
+    static bool HasOne(const core::TParsedTable &table) {
+        const int rows = core::RowCount(table.NumVars);
+        return std::find(table.Cells, table.Cells + rows, core::cvTrue) != table.Cells + rows;
+    }
 
     void Print(const std::string &text) {
         FOut += text;
@@ -210,10 +227,6 @@ private:
     int FStatus = esOk;
 };
 
-std::string TRunner::Minimal(const core::TParsedTable &, bool, const std::string &) {
-    return {};
-}
-
 // After --help or --version: the status, with a message when the text could
 // not be written.
 int Written() {
@@ -239,10 +252,6 @@ int Main(int argc, char *argv[]) {
     if (options.Version) {
         std::printf("%s %s\n", Program, BOOLEAN_VERSION);
         return Written();
-    }
-    if (options.Minimal) {
-        std::fprintf(stderr, "%s: --minimal is not available in this build\n", Program);
-        return esUsage;
     }
     if (options.Tables.empty()) {
         std::fprintf(stderr, "%s: no TABLE given\nTry '%s --help' for more information.\n", Program, Program);

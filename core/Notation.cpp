@@ -2,6 +2,7 @@
 
 #include "TruthTable.h"
 
+#include <bit>
 #include <iterator>
 
 namespace core {
@@ -41,7 +42,7 @@ const TSpelling &SpellingOf(TNotation Notation) {
 }
 
 int LiteralCount(const TTerm &term, int n) {
-    return __builtin_popcount(term.Mask & ((1u << n) - 1));
+    return std::popcount(term.Mask & ((1u << n) - 1));
 }
 
 // Appends the literals of one term joined by `join`. `complementWhen` is the

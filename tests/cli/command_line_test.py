@@ -249,6 +249,46 @@ def test_bad_input():
           f"random bytes: status {status}, {len(lines)} lines on standard error")
 
 
+def test_minimal():
+    # Where the window keeps more terms than needed, --minimal has the fewest.
+    cases = [
+        (["--minimal"], "11100111", "ab + /a/c + /bc"),
+        (["--minimal"], "1111111111100111", "/a + bc + /b/d + /cd"),
+        (["--minimal", "--pos"], "11100111", "(/a+b+c) (a+/b+/c)"),
+        (["--minimal", "--notation", "python"], "01010111", "c or a and b"),
+        (["--minimal"], "11111111", "1"),
+        (["--minimal", "--pos"], "????????", "0"),
+    ]
+    for args, cells, text in cases:
+        status, out, err = run(*args, cells)
+        check((status, out, err) == (0, text + "\n", ""), f"{args} {cells}: {status} {out!r} {err!r}")
+
+    # Never more terms than the window's, and right on every row.
+    tables = random_tables(120, 5)
+    for form in ([], ["--pos"]):
+        greedy = run(*form, "--notation", "python", *tables)[1].splitlines()
+        status, out, err = run("--minimal", *form, "--notation", "python", *tables)
+        minimal = out.splitlines()
+        check(status == 0 and len(minimal) == len(tables), f"--minimal {form}: {status} {err[:200]!r}")
+        for cells, short, long in zip(tables, minimal, greedy):
+            joiner = " or " if not form else " and "
+            check(short.count(joiner) <= long.count(joiner), f"--minimal {form} {cells}: {short!r} longer than {long!r}")
+            check(not evaluate_python(short, cells), f"--minimal {form} {cells}: {short!r} is wrong")
+
+    # A budget too small for the proof: the best cover found, a line saying
+    # so, status 3; a bad table as well makes it 1.
+    hard = "".join("1" if 3 <= bin(r).count("1") <= 5 else "0" for r in range(256))
+    status, out, err = run("--minimal", "--budget", "1", "01", hard)
+    lines = err.splitlines()
+    check(status == 3 and len(out.splitlines()) == 2 and len(lines) == 1 and
+          "table 2: the minimum is not proven within the budget of 1 steps" in lines[0] and
+          "no cover has fewer than" in lines[0], f"--budget 1: {status} {err!r}")
+    check(not evaluate_python(run("--minimal", "--budget", "1", "--notation", "python", hard)[1].strip(), hard),
+          "the unproven cover is wrong")
+    status, out, err = run("--minimal", "--budget=1", hard, "012")
+    check(status == 1 and len(err.splitlines()) == 2, f"unproven and bad: {status} {err!r}")
+
+
 def test_input_and_output_errors():
     for args in (["01"], ["--help"], ["--version"]):
         with open("/dev/full", "wb") as full:
@@ -274,7 +314,8 @@ def test_help_and_version():
 
 
 for test in (test_examples, test_fixed_notations, test_python_and_unicode_notations, test_c_notation,
-             test_minterm_lists, test_batches, test_bad_input, test_input_and_output_errors, test_help_and_version):
+             test_minterm_lists, test_batches, test_minimal, test_bad_input, test_input_and_output_errors,
+             test_help_and_version):
     test()
 shutil.rmtree(PREFIX)
 print(f"{len(failures)} failed" if failures else "the installed command line behaves")
