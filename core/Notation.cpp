@@ -12,11 +12,12 @@ namespace {
 // How one notation spells the parts of an expression. "Inner" joins the
 // literals of one term, "outer" joins the terms; both depend on the form.
 struct TSpelling {
-    const char *name;
-    const char *notBefore, *notAfter;  // around a complemented letter
-    const char *andInner, *orOuter;    // a sum of products
-    const char *orInner, *andOuter;    // a product of sums
-    const char *zero, *one;
+    // string_view: the lengths are known, so writing never measures them.
+    std::string_view name;
+    std::string_view notBefore, notAfter;  // around a complemented letter
+    std::string_view andInner, orOuter;    // a sum of products
+    std::string_view orInner, andOuter;    // a product of sums
+    std::string_view zero, one;
     // Whether a product of sums puts a lone literal in parentheses too, as
     // the window does: (a) (b).
     bool parenthesiseLoneLiteral;
@@ -48,7 +49,7 @@ int LiteralCount(const TTerm &term, int n) {
 // Appends the literals of one term joined by `join`. `complementWhen` is the
 // Value bit that makes a literal complemented: 0 for a product, 1 for a sum
 // written from a term of the inverted table.
-void AppendTerm(std::string &text, const TTerm &term, int n, const char *join,
+void AppendTerm(std::string &text, const TTerm &term, int n, std::string_view join,
                 std::uint32_t complementWhen, const TSpelling &s) {
     bool first = true, lastBarred = false;
     for (int bit = n - 1; bit >= 0; --bit) {
@@ -57,7 +58,7 @@ void AppendTerm(std::string &text, const TTerm &term, int n, const char *join,
         const bool barred = (term.Value >> bit & 1) == complementWhen;
         if (!first) {
             text += join;
-            if (s.spaceBetweenBars && *join == '\0' && lastBarred && barred)
+            if (s.spaceBetweenBars && join.empty() && lastBarred && barred)
                 text += "\\,";
         }
         if (barred)
@@ -80,7 +81,7 @@ bool StartsBarred(const TTerm &term, int n, std::uint32_t complementWhen) {
 
 }  // namespace
 
-const char *NotationName(TNotation Notation) { return SpellingOf(Notation).name; }
+const char *NotationName(TNotation Notation) { return SpellingOf(Notation).name.data(); }
 
 bool NotationFromName(std::string_view Name, TNotation &Notation) {
     for (std::size_t i = 0; i < std::size(Spellings); ++i) {
@@ -97,9 +98,10 @@ std::string WriteExpression(const TTerm *Terms, int Count, int N, TResultForm Fo
     const TSpelling &s = SpellingOf(Notation);
     const int n = ClampNumVars(N);
     if (Terms == nullptr || Count <= 0)
-        return ConstantOne ? s.one : s.zero;
+        return std::string(ConstantOne ? s.one : s.zero);
 
     std::string text;
+    text.reserve(static_cast<std::size_t>(Count) * (n + 1) * 4);
     if (Form == TResultForm::rfSumOfProducts) {
         for (int i = 0; i < Count; ++i) {
             const bool parenthesised = s.parenthesiseProducts && Count > 1 && LiteralCount(Terms[i], n) > 1;
@@ -120,7 +122,7 @@ std::string WriteExpression(const TTerm *Terms, int Count, int N, TResultForm Fo
         const bool parenthesised = Count > 1 && (s.parenthesiseLoneLiteral || !lone);
         if (i > 0) {
             text += s.andOuter;
-            if (s.spaceBetweenBars && *s.andOuter == '\0' && lastWasBarredLiteral && lone &&
+            if (s.spaceBetweenBars && s.andOuter.empty() && lastWasBarredLiteral && lone &&
                 StartsBarred(Terms[i], n, 1))
                 text += "\\,";
         }
