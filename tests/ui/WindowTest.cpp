@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
 
 #include <memory>
 
@@ -201,24 +204,56 @@ private slots:
         QVERIFY(TableNow() == table);
     }
 
-    void arrowsSayWhatTheyDo() {
-        for (forms::TButton *arrow : {form->Button1, form->Button2}) {
-            auto *button = static_cast<QAbstractButton *>(arrow->Widget());
-            QVERIFY(!button->icon().isNull());
-            QVERIFY(button->text().isEmpty());
-            QVERIFY(!button->toolTip().isEmpty());
+    void arrowsShowWhatTheyDo() {
+        struct Arrow {
+            forms::TButton *button;
+            const char *name;
+            bool pointsUp;
+        };
+        for (const Arrow &arrow : {Arrow{form->Button1, "More variables", true},
+                                   Arrow{form->Button2, "Fewer variables", false}}) {
+            QWidget *button = arrow.button->Widget();
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(accessible->text(QAccessible::Name), arrow.name);
+            // A triangle in the text colour: wider at its base than at its tip.
+            const QImage image = button->grab().toImage();
+            const QColor ink = button->palette().color(QPalette::ButtonText);
+            auto inkIn = [&](int top, int bottom) {
+                int count = 0;
+                for (int y = top; y < bottom; ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        count += qAbs(image.pixelColor(x, y).lightness() - ink.lightness()) < 40;
+                return count;
+            };
+            const int middle = image.height() / 2, upper = inkIn(0, middle), lower = inkIn(middle, image.height());
+            QVERIFY2(upper + lower > 10, arrow.name);
+            QVERIFY2(arrow.pointsUp ? lower > upper : upper > lower, arrow.name);
+            // Hovering shows the hint.
+            QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), button->mapToGlobal(QPoint(10, 10)));
+            QCoreApplication::sendEvent(button, &hover);
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), button->toolTip());
+            QVERIFY(!QToolTip::text().isEmpty());
+            QToolTip::hideText();
         }
-        QCOMPARE(form->Button1->Widget()->accessibleName(), "More variables");
-        QCOMPARE(form->Button2->Widget()->accessibleName(), "Fewer variables");
     }
 
-    void resultBoxIsReadOnlyAndSelectable() {
+    void resultBoxCanBeSelectedButNotEdited() {
+        ClickCells("01010111");
+        Press(form->ButtonGo);
         auto *memo = static_cast<QPlainTextEdit *>(form->MemoResult->Widget());
-        QVERIFY(memo->isReadOnly());
-        QCOMPARE(memo->frameShape(), QFrame::NoFrame);
-        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-        QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+        form->Widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+        memo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(memo, "xy");
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QCOMPARE(Memo(), "c + ab");
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(memo->textCursor().selectedText(), "c + ab");
+        // The scroll bar stays, so a long result does not reflow the box.
+        QVERIFY(memo->verticalScrollBar()->isVisible());
     }
 
     void everyControlHasAnAccessibleName() {
