@@ -98,30 +98,32 @@ private slots:
     void releaseOffTheRowsChangesNothing_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("rowSelectedBefore");
-        for (bool selected : {false, true}) {
-            const char *when = selected ? "after selecting row 2" : "with nothing selected";
-            QTest::addRow("left below the last row %s", when) << int(Qt::LeftButton) << selected;
-            QTest::addRow("right below the last row %s", when) << int(Qt::RightButton) << selected;
-            QTest::addRow("middle below the last row %s", when) << int(Qt::MiddleButton) << selected;
+        QTest::addColumn<bool>("outsideTheList");  // else below the last row
+        const std::pair<Qt::MouseButton, const char *> buttons[] = {
+            {Qt::LeftButton, "left"}, {Qt::RightButton, "right"}, {Qt::MiddleButton, "middle"}};
+        for (bool outside : {false, true}) {
+            for (bool selected : {false, true}) {
+                for (const auto &[button, name] : buttons) {
+                    QTest::addRow("%s %s %s", name, outside ? "left of the list" : "below the last row",
+                                  selected ? "after selecting row 2" : "with nothing selected")
+                        << int(button) << selected << outside;
+                }
+            }
         }
     }
     void releaseOffTheRowsChangesNothing() {
         QFETCH(int, button);
         QFETCH(bool, rowSelectedBefore);
+        QFETCH(bool, outsideTheList);
         if (rowSelectedBefore)
             ClickRow(2);
         const Cells table = TableNow();
         const QStringList rows = Rows();
-        QTest::mouseClick(Viewport(), Qt::MouseButton(button), {}, BelowLastRow());
+        // Left of the client area the point names no row at all.
+        const QPoint at = outsideTheList ? QPoint(-5, 20) : BelowLastRow();
+        QTest::mouseClick(Viewport(), Qt::MouseButton(button), {}, at);
         QCOMPARE(Rows(), rows);
         QVERIFY(TableNow() == table);
-    }
-
-    void middleClickWithNoRowSelectedChangesNothing() {
-        // Outside the client area: the point names no row at all.
-        QTest::mouseClick(Viewport(), Qt::MiddleButton, {}, QPoint(-5, 20));
-        QCOMPARE(Rows(), QStringList({"000 0", "001 0", "010 0", "011 0", "100 0", "101 0", "110 0", "111 0"}));
-        QVERIFY(std::all_of(std::begin(core::Table), std::end(core::Table), [](auto c) { return c == 0; }));
     }
 
     void arrowsChangeTheVariablesAndKeepEveryCell() {
