@@ -43,10 +43,11 @@ protected:
         painter.setPen(Qt::NoPen);
         const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
         painter.setBrush(palette().color(group, QPalette::ButtonText));
-        // About the size of a glyph arrow: 12 pixels square in the middle,
-        // moved as the style moves a pressed button's label.
-        const qreal size = 12;
-        QPointF centre = QRectF(rect()).center();
+        // About the size of a glyph arrow: a 12 pixel square where the style
+        // would put an icon, moved as it moves a pressed button's label.
+        const int size = 12;
+        const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        QPointF centre = QRectF(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, {size, size}, contents)).center();
         if (isDown())
             centre += QPointF(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, nullptr, this),
                               style()->pixelMetric(QStyle::PM_ButtonShiftVertical, nullptr, this));
