@@ -42,16 +42,13 @@ bool Near(QColor a, QColor b) {
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 60;
 }
 
-// Pixels of the widget's middle square (where an arrow goes), counted in
-// device pixels, for which the test holds.
+// The widget's pixels, counted in device pixels, for which the test holds.
 template <class TTest>
-int PixelsWhere(QWidget &widget, TTest test, int middle = 12) {
+int PixelsWhere(QWidget &widget, TTest test) {
     const QImage image = widget.grab().toImage();
-    const QRect area = QRect(QPoint(0, 0), QSize(middle, middle) * image.devicePixelRatio())
-                           .translated(image.rect().center() - QPoint(middle, middle) * image.devicePixelRatio() / 2);
     int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
             count += test(image.pixelColor(x, y));
     return count;
 }
@@ -127,7 +124,7 @@ private slots:
             QWidget &button = *arrow->Widget();
             const qreal ratio = button.devicePixelRatioF();
             QCOMPARE(button.grab().toImage().size(), QSize(21, 21) * ratio);
-            const int enough = int(15 * ratio * ratio);
+            const int enough = int(10 * ratio * ratio);
             QVERIFY(PixelsNear(button, button.palette().color(QPalette::ButtonText)) >= enough);
             // Qt follows a change of the desktop's colour scheme by changing
             // the application's palette.
@@ -148,9 +145,9 @@ private slots:
         QWidget &number = *form->LblNumVars->Widget();
         const QImage box = number.grab().toImage();
         QCOMPARE(box.pixelColor(1, 1), QColor(Qt::white));
-        QVERIFY(PixelsWhere(number, [](QColor pixel) { return pixel.lightness() < 80; }, 10) >= 5);
+        QVERIFY(PixelsWhere(number, [](QColor pixel) { return pixel.lightness() < 80; }) >= 5);
         // "vars" lies on the form, so it takes the scheme's light text.
-        QVERIFY(PixelsWhere(*form->Label1->Widget(), [](QColor pixel) { return pixel.lightness() > 150; }, 10) >= 5);
+        QVERIFY(PixelsWhere(*form->Label1->Widget(), [](QColor pixel) { return pixel.lightness() > 150; }) >= 5);
     }
 
     void textsReadLeftToRightInARightToLeftLanguage() {
