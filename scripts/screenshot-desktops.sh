@@ -7,11 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" fonts-dejavu-core
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" fonts-dejavu-core
 out=${1:-build/shots}
 mkdir -p "$out"
 
-cmake -S . -B build > /dev/null
+cmake -S . -B build -DBUILD_TESTING=ON > /dev/null
 cmake --build build -j 2 --target window_shot > /dev/null
 shot=build/tests/window_shot
 export QT_QPA_PLATFORM=offscreen
