@@ -25,7 +25,8 @@ constexpr const char *Program = "boolean-simplifier";
 
 const char HelpText[] =
     "Usage: boolean-simplifier [OPTION]... TABLE...\n"
-    "   or: boolean-simplifier            (no arguments: opens the window)\n"
+    "   or: boolean-simplifier            (no arguments: opens the window; so do\n"
+    "                                      Qt's own options alone, -platform NAME...)\n"
     "\n"
     "Prints a simplified expression for each TABLE, one line each, as the\n"
     "window's \"ab+cd\" button shows it:  boolean-simplifier 01010111  prints  c + ab\n"
@@ -237,6 +238,8 @@ int Written() {
 }
 
 }  // namespace
+
+bool WantsCommandLine(int argc, char *argv[]) { return !OnlyWindowOptions(argc, argv); }
 
 int Main(int argc, char *argv[]) {
     TOptions options;

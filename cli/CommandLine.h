@@ -14,9 +14,10 @@ enum TExitStatus {
     esInputOutput = 4, // standard input could not be read or the output not written
 };
 
-// True when the program was started with arguments, so the command line
-// runs instead of the window.
-inline bool WantsCommandLine(int argc) { return argc > 1; }
+// True when the program was started with arguments other than Qt's own
+// window options ("-platform offscreen"), so the command line runs instead
+// of the window.
+bool WantsCommandLine(int argc, char *argv[]);
 
 // Runs the command line and returns the exit status.
 int Main(int argc, char *argv[]);

@@ -114,3 +114,34 @@ TEST(Arguments, RejectsWhatItDoesNotKnow) {
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
     }
 }
+
+TEST(Arguments, QtsWindowOptionsAloneStartTheWindow) {
+    struct Case {
+        std::vector<const char *> words;
+        bool window;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"-platform", "offscreen"}, true},
+        {{"--platform", "offscreen", "-reverse"}, true},
+        {{"-style", "Fusion", "-stylesheet", "a.qss", "-widgetcount"}, true},
+        {{"-platform"}, true},  // Qt says what is missing
+        {{"01010111"}, false},
+        {{"-platform", "offscreen", "01010111"}, false},
+        {{"-"}, false},
+        {{"--help"}, false},
+        {{"-h"}, false},
+        {{"--version"}, false},
+        {{"-platformx"}, false},
+        {{"---platform", "offscreen"}, false},
+        {{""}, false},
+    };
+    for (const Case &c : cases) {
+        std::vector<const char *> argv = {"boolean-simplifier"};
+        argv.insert(argv.end(), c.words.begin(), c.words.end());
+        std::string words;
+        for (const char *w : c.words)
+            words += std::string(" ") + w;
+        EXPECT_EQ(OnlyWindowOptions(static_cast<int>(argv.size()), argv.data()), c.window) << words;
+    }
+}
