@@ -55,6 +55,8 @@ TFrmBoolean::TFrmBoolean() {
     LBoxTable->OnMouseUp = [this](TMouseButton Button, TShiftState Shift, int X, int Y) {
         LBoxTableMouseUp(Button, Shift, X, Y);
     };
+    LBoxTable->OnKeyDown = [this](int &Key, TShiftState Shift) { LBoxTableKeyDown(Key, Shift); };
+    LBoxTable->OnKeyPress = [this](char &Key) { LBoxTableKeyPress(Key); };
 
     ButtonGo = new TButton(*this, "ButtonGo");
     ButtonGo->SetBounds(8, 88, 73, 25);
@@ -99,15 +101,19 @@ TFrmBoolean::TFrmBoolean() {
         "The last result: a sum of products or a product of sums, with / before a complemented "
         "variable");
 
+    CreateMenu();
+
     OnCreate = [this] { FormCreate(); };
     Loaded();
 }
 
 void TFrmBoolean::SetNumVars(int N) {
     LBoxTable->Clear();
-    while (LBoxTable->Count() < RowCount(N))
-        LBoxTable->Add(RowText(LBoxTable->Count(), N));
     FNumVars = N;
+    while (LBoxTable->Count() < RowCount(N)) {
+        LBoxTable->Add(RowText(LBoxTable->Count(), N));
+        LBoxTable->SetItemAccessibleText(LBoxTable->Count() - 1, RowDescription(LBoxTable->Count() - 1));
+    }
     LblNumVars->SetCaption(std::to_string(N));
 }
 
@@ -117,14 +123,20 @@ void TFrmBoolean::FormCreate() {
     ClearTable();
 }
 
+// A change of N is an undo step of its own: undoing it brings back the N
+// of before, with every cell as it was.
 void TFrmBoolean::Button1Click() {
+    const TTableState before = State();
     if (FNumVars < MaxVars)
         SetNumVars(FNumVars + 1);
+    Commit(before);
 }
 
 void TFrmBoolean::Button2Click() {
+    const TTableState before = State();
     if (FNumVars > MinVars)
         SetNumVars(FNumVars - 1);
+    Commit(before);
 }
 
 void TFrmBoolean::ButtonGoClick() {
@@ -142,13 +154,17 @@ void TFrmBoolean::Button3Click() {
 }
 
 void TFrmBoolean::Button4Click() {
+    const TTableState before = State();
     InvertTable();
     SetNumVars(FNumVars);
+    Commit(before);
 }
 
 void TFrmBoolean::Button5Click() {
+    const TTableState before = State();
     ClearTable();
     SetNumVars(FNumVars);
+    Commit(before);
 }
 
 void TFrmBoolean::LBoxTableMouseUp(TMouseButton Button, TShiftState, int X, int Y) {
@@ -161,7 +177,5 @@ void TFrmBoolean::LBoxTableMouseUp(TMouseButton Button, TShiftState, int X, int 
     // stayed selected from before when the click fell below the last row.
     if (r < 0 || r != under)
         return;
-    CycleCell(r, right);
-    LBoxTable->SetItem(r, RowText(r, FNumVars));
-    LBoxTable->SetItemIndex(r);
+    EditRow(r, right);
 }
