@@ -26,8 +26,9 @@ TMenuItem::TMenuItem(TPopupMenu &Owner, const std::string &Name, TMenuItem *Befo
 TMenuItem::~TMenuItem() = default;
 
 void TMenuItem::SetCaption(const std::string &Caption) {
-    FAction->setSeparator(Caption == "-");
-    FAction->setText(QString::fromStdString(Caption));
+    const bool separator = Caption == "-";
+    FAction->setSeparator(separator);
+    FAction->setText(separator ? QString() : QString::fromStdString(Caption));  // a style may print a separator's text
 }
 
 void TMenuItem::SetShortCut(const std::string &ShortCut) {

@@ -30,7 +30,7 @@ const char *const AboutText =
     "product of sums.\n\n"
     "Released under the MIT licence.";
 const char *const PasteCaption = "Paste";
-const char *const NothingPasted = "Nothing was pasted: ";
+const char *const NothingPasted = "Nothing was pasted.\n\n";
 const char *const Row = "row ";
 const char *const Output = "output ";
 const char *const DontCare = "don't care";
@@ -177,7 +177,7 @@ void TFrmBoolean::CopyTable() { Clipboard()->SetAsText(TableText(FNumVars)); }
 void TFrmBoolean::Paste() {
     const TParsedTable parsed = ParseTableText(Clipboard()->AsText());
     if (!parsed.Ok) {
-        MessageDlg(Texts::NothingPasted + parsed.Error + ".", TMsgDlgType::mtError, Texts::PasteCaption);
+        MessageDlg(Texts::NothingPasted + parsed.Error, TMsgDlgType::mtError, Texts::PasteCaption);
         return;
     }
     const TTableState before = State();
