@@ -79,8 +79,8 @@ private:
     void ShowState(const core::TTableState &State);
     std::string RowDescription(int Row) const;
     core::TTableState State() const;
-    // Ends an edit that began in state Before: one undo step if anything
-    // changed, then TableChanged.
+    // Ends an edit that began in state Before: if anything changed, one
+    // undo step and TableChanged.
     void Commit(const core::TTableState &Before);
 
     int FNumVars = 0;

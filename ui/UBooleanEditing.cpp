@@ -65,7 +65,10 @@ void TFrmBoolean::CreateMenu() {
 TTableState TFrmBoolean::State() const { return CurrentTableState(FNumVars); }
 
 void TFrmBoolean::Commit(const TTableState &Before) {
-    FHistory.Record(Before, State());
+    const TTableState after = State();
+    if (after == Before)
+        return;  // an arrow at its end, a paste of the same table: no step, no change
+    FHistory.Record(Before, after);
     TableChanged();
 }
 
