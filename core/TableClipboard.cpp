@@ -55,21 +55,29 @@ int SplitFields(std::string_view line, std::string_view *fields, int max) {
 // whole UTF-8 sequence for a non-ASCII one, a code for a control character.
 std::string Quoted(std::string_view text, std::size_t at) {
     const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c >= 0x80) {
-        std::size_t end = at + 1;
-        while (end < text.size() && end < at + 4 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-        return "'" + std::string(text.substr(at, end - at)) + "'";
-    }
+    std::string quoted;
     if (c < 0x20 || c == 0x7F) {
         const char digits[] = "0123456789ABCDEF";
-        return std::string("the control character 0x") + digits[c >> 4] + digits[c & 15];
+        quoted = "the control character 0x";
+        quoted.push_back(digits[c >> 4]);
+        quoted.push_back(digits[c & 15]);
+        return quoted;
     }
-    return "'" + std::string(1, static_cast<char>(c)) + "'";
+    std::size_t end = at + 1;
+    if (c >= 0x80) {
+        while (end < text.size() && end < at + 4 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    quoted.push_back('\'');
+    quoted.append(text.substr(at, end - at));
+    quoted.push_back('\'');
+    return quoted;
 }
 
 std::string NotAMark(std::string_view text, std::size_t at, int lineNumber) {
-    return Quoted(text, at) + " in line " + std::to_string(lineNumber) + " is not 0, 1 or ?";
+    std::string message = Quoted(text, at);
+    message.append(" in line ").append(std::to_string(lineNumber)).append(" is not 0, 1 or ?");
+    return message;
 }
 
 const char *const TableSizes = "a table has 2, 4, 8, 16, 32, 64, 128 or 256";
