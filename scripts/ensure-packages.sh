@@ -16,13 +16,15 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building the program needs: the compiler and CMake, Qt 6 Widgets, and
+# What building the program needs: the compiler and CMake, Qt 6 Widgets with
+# its translation tools (lupdate, lrelease and their CMake module), and
 # look-alikes of the fonts the window names (Courier and a Helvetica-like sans).
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev fonts-urw-base35)
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-urw-base35)
 
 # What the tests and benchmarks need besides: GoogleTest, Google Benchmark,
-# and the validators of the desktop entry and the metainfo.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream)
+# the validators of the desktop entry and the metainfo, and DejaVu, the fonts
+# the window is also tried with alone.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream fonts-dejavu-core)
 
 # What the fuzz run needs: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)
