@@ -82,8 +82,8 @@ std::string NotAMark(std::string_view text, std::size_t at, int lineNumber) {
 
 const char *const TableSizes = "a table has 2, 4, 8, 16, 32, 64, 128 or 256";
 
-TParsedTable Failure(std::string Error) {
-    TParsedTable result;
+TPastedTable Failure(std::string Error) {
+    TPastedTable result;
     result.Error = std::move(Error);
     return result;
 }
@@ -141,8 +141,8 @@ int RowWidth(const std::vector<TLine> &lines, std::size_t first) {
     return width;
 }
 
-TParsedTable ReadRows(const std::vector<TLine> &lines, std::size_t first, int width) {
-    TParsedTable result;
+TPastedTable ReadRows(const std::vector<TLine> &lines, std::size_t first, int width) {
+    TPastedTable result;
     std::array<int, TableSize> lineOfRow{};  // 0: not given yet
     for (std::size_t l = first; l < lines.size(); ++l) {
         const TLine &line = lines[l];
@@ -176,8 +176,8 @@ TParsedTable ReadRows(const std::vector<TLine> &lines, std::size_t first, int wi
     return result;
 }
 
-TParsedTable ReadValues(const std::vector<TLine> &lines, std::size_t first) {
-    TParsedTable result;
+TPastedTable ReadValues(const std::vector<TLine> &lines, std::size_t first) {
+    TPastedTable result;
     int count = 0;
     for (std::size_t l = first; l < lines.size(); ++l) {
         const TLine &line = lines[l];
@@ -225,7 +225,7 @@ std::string TableText(int N) {
     return text;
 }
 
-TParsedTable ParseTableText(std::string_view Text) {
+TPastedTable ParseTableText(std::string_view Text) {
     if (Text.substr(0, 3) == "\xEF\xBB\xBF")  // a byte order mark some programs put first
         Text.remove_prefix(3);
 
@@ -271,7 +271,7 @@ TParsedTable ParseTableText(std::string_view Text) {
                 return Failure(rowsError);
         }
     }
-    TParsedTable values = ReadValues(lines, first);
+    TPastedTable values = ReadValues(lines, first);
     if (!values.Ok && !rowsError.empty())
         values.Error = rowsError;
     return values;

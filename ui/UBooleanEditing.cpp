@@ -162,7 +162,7 @@ void TFrmBoolean::CopyColumn() { Clipboard()->SetAsText(ColumnText(FNumVars)); }
 void TFrmBoolean::CopyTable() { Clipboard()->SetAsText(TableText(FNumVars)); }
 
 void TFrmBoolean::Paste() {
-    const TParsedTable parsed = ParseTableText(Clipboard()->AsText());
+    const TPastedTable parsed = ParseTableText(Clipboard()->AsText());
     if (!parsed.Ok) {
         MessageDlg(Tr("TFrmBoolean", "Nothing was pasted.") + "\n\n" + parsed.Error, TMsgDlgType::mtError,
                    Tr("TFrmBoolean", "Paste"));
