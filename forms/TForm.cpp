@@ -5,16 +5,36 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace forms {
 
+namespace {
+
+// Runs the form's OnResize when its window changes size.
+class ResizeWatch : public QObject {
+public:
+    ResizeWatch(QObject *parent, TForm *form) : QObject(parent), form(form) {}
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Resize && form->OnResize)
+            form->OnResize();
+        return false;
+    }
+    TForm *form;
+};
+
+}  // namespace
+
 TForm::TForm() : FWidget(std::make_unique<QWidget>()) {
     FWidget->setFont(ToQFont(TFont{}));
+    FWidget->installEventFilter(new ResizeWatch(FWidget.get(), this));
 }
 
 // The controls go first: the widget deletes their Qt widgets, its children.
@@ -28,6 +48,36 @@ void TForm::SetCaption(const std::string &Caption) {
 }
 
 void TForm::SetClientSize(int Width, int Height) { FWidget->setFixedSize(Width, Height); }
+
+void TForm::SetSizeable(int Width, int Height, int MinWidth, int MinHeight) {
+    FWidget->setMinimumSize(MinWidth, MinHeight);
+    FWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    FWidget->resize(Width, Height);
+}
+
+int TForm::ClientWidth() const { return FWidget->width(); }
+
+int TForm::ClientHeight() const { return FWidget->height(); }
+
+bool TForm::Visible() const { return FWidget->isVisible(); }
+
+void TForm::BringToFront() {
+    if (!FWidget->isVisible())
+        Show();
+    FWidget->raise();
+    FWidget->activateWindow();
+}
+
+void TForm::Close() { FWidget->close(); }
+
+void TForm::AddShortCut(const std::string &Keys, TNotifyEvent Action) {
+    auto *shortcut = new QShortcut(QKeySequence(QString::fromStdString(Keys)), FWidget.get());
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, FWidget.get(), [Action] {
+        if (Action)
+            Action();
+    });
+}
 
 void TForm::SetPosition(TPosition Position) { FPosition = Position; }
 

@@ -17,9 +17,9 @@ ensure_packages() {
 }
 
 # What building the program and its tests needs: the compiler and CMake,
-# GoogleTest, Google Benchmark, Qt 6 Widgets, and look-alikes of the fonts
+# GoogleTest, Google Benchmark, Qt 6 Widgets and SVG, and look-alikes of the fonts
 # the window names (Courier and a Helvetica-like sans).
-BUILD_PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev fonts-urw-base35)
+BUILD_PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev fonts-urw-base35)
 
 # What the tests need besides: the validators of the desktop entry and the
 # metainfo.
