@@ -99,6 +99,8 @@ TFrmBoolean::TFrmBoolean() {
         "The last result: a sum of products or a product of sums, with / before a complemented "
         "variable");
 
+    AddShortCut("Ctrl+K", [this] { ShowKarnaughMap(); });
+
     OnCreate = [this] { FormCreate(); };
     Loaded();
 }
@@ -109,6 +111,7 @@ void TFrmBoolean::SetNumVars(int N) {
         LBoxTable->Add(RowText(LBoxTable->Count(), N));
     FNumVars = N;
     LblNumVars->SetCaption(std::to_string(N));
+    TableChanged();
 }
 
 void TFrmBoolean::FormCreate() {
@@ -164,4 +167,38 @@ void TFrmBoolean::LBoxTableMouseUp(TMouseButton Button, TShiftState, int X, int 
     CycleCell(r, right);
     LBoxTable->SetItem(r, RowText(r, FNumVars));
     LBoxTable->SetItemIndex(r);
+    TableChanged();
+}
+
+// Whatever changed the table or N, the map shows it at once.
+void TFrmBoolean::TableChanged() {
+    if (FrmKarnaugh)
+        FrmKarnaugh->TableChanged(FNumVars);
+}
+
+void TFrmBoolean::ShowKarnaughMap() {
+    if (!FrmKarnaugh) {
+        FrmKarnaugh = std::make_unique<TFrmKarnaugh>();
+        FrmKarnaugh->SetPopupParent(*this);
+        FrmKarnaugh->OnEditCell = [this](int Row, TCellEdit Edit) { KarnaughEditCell(Row, Edit); };
+        FrmKarnaugh->PlaceBeside(*this);
+    }
+    FrmKarnaugh->TableChanged(FNumVars);
+    FrmKarnaugh->BringToFront();
+}
+
+// An edit on the map is an edit of the row: its cell, its text, the selection.
+void TFrmBoolean::KarnaughEditCell(int Row, TCellEdit Edit) {
+    if (Row < 0 || Row >= RowCount(FNumVars))
+        return;
+    switch (Edit) {
+    case TCellEdit::ceLeftClick: CycleCell(Row, false); break;
+    case TCellEdit::ceRightClick: case TCellEdit::ceStep: CycleCell(Row, true); break;
+    case TCellEdit::ceSetFalse: Table[Row] = cvFalse; break;
+    case TCellEdit::ceSetTrue: Table[Row] = cvTrue; break;
+    case TCellEdit::ceSetDontCare: Table[Row] = cvDontCare; break;
+    }
+    LBoxTable->SetItem(Row, RowText(Row, FNumVars));
+    LBoxTable->SetItemIndex(Row);
+    TableChanged();
 }

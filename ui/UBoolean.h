@@ -5,6 +5,9 @@
 #include "TLabel.h"
 #include "TListBox.h"
 #include "TMemo.h"
+#include "UKarnaugh.h"
+
+#include <memory>
 
 // The main window: the truth table as a list of rows, the number of
 // variables with its two arrows, the result buttons and the result box.
@@ -27,6 +30,10 @@ public:
     void SetNumVars(int N);
     int NumVars() const { return FNumVars; }
 
+    // Opens the Karnaugh map window beside this one, or raises it.
+    void ShowKarnaughMap();
+    TFrmKarnaugh *KarnaughMap() const { return FrmKarnaugh.get(); }
+
 private:
     void FormCreate();
     void Button1Click();
@@ -37,5 +44,9 @@ private:
     void Button5Click();
     void LBoxTableMouseUp(forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
 
+    void KarnaughEditCell(int Row, TCellEdit Edit);
+    void TableChanged();
+
     int FNumVars = 0;
+    std::unique_ptr<TFrmKarnaugh> FrmKarnaugh;  // made when first opened
 };

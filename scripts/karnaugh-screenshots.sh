@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Makes the README's pictures of the Karnaugh map window: the map at 3, 4,
+# 6 and 8 variables with the loops of a result, and one in a dark palette.
+# Starts a virtual display with a small window manager, shows each table
+# with build/tests/karnaugh_show and captures the map window with its frame.
+# Usage: scripts/karnaugh-screenshots.sh [output folder]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure-packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox x11-utils
+out=${1:-docs}
+mkdir -p "$out"
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build build -j 2 --target karnaugh_show > /dev/null
+
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+    display=$((display + 1))
+done
+export DISPLAY=":$display"
+pids=()
+cleanup() { kill "${pids[@]}" 2>/dev/null || true; }
+trap cleanup EXIT
+
+Xvfb "$DISPLAY" -screen 0 1500x860x24 -nolisten tcp > /dev/null 2>&1 & pids+=($!)
+for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+openbox > /dev/null 2>&1 & pids+=($!)
+sleep 0.5
+
+# A table of 2^n cells from a rule over the row index r, as 0/1/? text.
+cells() {
+    local n=$1 rule=$2 r text=""
+    for ((r = 0; r < 1 << n; r++)); do
+        text+=$(eval "$rule")
+    done
+    printf '%s' "$text"
+}
+
+shot() {
+    local name=$1
+    shift
+    build/tests/karnaugh_show "$@" > /dev/null 2>&1 &
+    local pid=$!
+    local window
+    window=$(xdotool search --sync --name '^Karnaugh map$' | head -1)
+    sleep 0.8
+    local frame
+    frame=$(xwininfo -id "$window" -tree | awk '/Parent window id/ { print $4 }')
+    import -window "${frame:-$window}" "$out/$name"
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "wrote $out/$name"
+}
+
+# 3 variables: c + ab, the worked example of the README.
+shot karnaugh-3.png 3 01010111
+# 4 variables with don't-cares: loops that wrap round the edges.
+shot karnaugh-4.png 4 1010?0101?1010?1
+# 6 variables: 1 when a and b agree or c, d and e are all 1.
+shot karnaugh-6.png 6 "$(cells 6 'a=$((r >> 5 & 1)); b=$((r >> 4 & 1)); [ $(( (a == b) || (r >> 1 & 7) == 7 )) = 1 ] && echo 1 || echo 0')"
+# 8 variables: a seeded mix of 1s, 0s and don't-cares in blocks.
+shot karnaugh-8.png 8 "$(cells 8 'echo $(( ((r * 37 + (r >> 3) * 11) % 7 < 3) || (r & 0x21) == 0x21 ))')"
+# The product of sums of the 4-variable table, in a dark palette.
+shot karnaugh-dark.png 4 1010?0101?1010?1 pos dark
