@@ -56,6 +56,7 @@ public:
     void RoundRect(const TRect &Rect, int Radius);
     void Line(int X1, int Y1, int X2, int Y2);
     void Polyline(const std::vector<TPoint> &Points);
+    void Polygon(const std::vector<TPoint> &Points);  // closed: outlined and filled
     // The text in the font and the pen's colour, aligned inside Rect and
     // centred on its height.
     void TextRect(const TRect &Rect, const std::string &Text, TAlignment Alignment = TAlignment::taLeftJustify);
@@ -63,8 +64,11 @@ public:
     int TextHeight() const;
 
 private:
+    void DrawPath(const std::vector<TPoint> &Points, bool Closed);
+
     QPainter &FPainter;
     const QPalette &FPalette;
+    std::string FFontKey;  // the font set last
 };
 
 }  // namespace forms

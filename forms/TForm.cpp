@@ -79,6 +79,21 @@ void TForm::AddShortCut(const std::string &Keys, TNotifyEvent Action) {
     });
 }
 
+void TForm::SetPopupParent(TForm &Parent) {
+    FWidget->setParent(Parent.Widget(), Qt::Window);
+}
+
+void TForm::PlaceBeside(const TForm &Other) {
+    const QRect other = Other.Widget()->frameGeometry();
+    QPoint at(other.right() + 8, other.top());
+    if (const QScreen *screen = Other.Widget()->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() - FWidget->frameGeometry().width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - FWidget->frameGeometry().height())));
+    }
+    FWidget->move(at);
+}
+
 void TForm::SetPosition(TPosition Position) { FPosition = Position; }
 
 void TForm::SetFont(const TFont &Font) { FWidget->setFont(ToQFont(Font)); }

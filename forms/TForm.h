@@ -43,6 +43,10 @@ public:
     // Keys such as "Ctrl+K" or "Esc", anywhere in this window.
     void AddShortCut(const std::string &Keys, TNotifyEvent Action);
     TNotifyEvent OnResize;
+    // A second window of Parent's: kept above it, and gone when it closes.
+    // Parent must outlive this form.
+    void SetPopupParent(TForm &Parent);
+    void PlaceBeside(const TForm &Other);  // to its right, on the screen
 
     QWidget *Widget() const { return FWidget.get(); }
     void AddControl(TControl *Control);  // the form owns it from now on

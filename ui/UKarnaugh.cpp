@@ -131,7 +131,7 @@ TFrmKarnaugh::TFrmKarnaugh() {
 
     MemoExpression = new TMemo(*this, "MemoExpression");
     MemoExpression->SetReadOnly(true);
-    MemoExpression->SetFont({"Courier", 16});
+    MemoExpression->SetFont({"Courier", 20});
     MemoExpression->SetTabOrder(6);
     MemoExpression->SetAccessibleName("Expression of the loops");
 
@@ -409,15 +409,22 @@ void TFrmKarnaugh::PbMapPaint(TCanvas &Canvas) {
         }
     }
 
-    for (int row = 0; row < rows; ++row) {
-        const TRect cell = g.CellAt(PlaceOfRow(row, FNumVars));
-        const std::uint8_t value = Table[row];
-        Canvas.SetPen(value == cvFalse ? dim : text);
-        Canvas.SetFont(Pixels(markFont), value == cvTrue);
-        Canvas.TextRect(cell, value == cvFalse ? "0" : value == cvTrue ? "1" : "?", TAlignment::taCenter);
-        if (ChkRowNumbers->Checked()) {
-            Canvas.SetPen(dim);
-            Canvas.SetFont(Pixels(numberFont));
+    // The marks by kind, then the row numbers: one font and pen for each run.
+    for (const std::uint8_t kind : {cvFalse, cvTrue, cvDontCare}) {
+        Canvas.SetPen(kind == cvFalse ? dim : text);
+        Canvas.SetFont(Pixels(markFont), kind == cvTrue);
+        for (int row = 0; row < rows; ++row) {
+            const std::uint8_t value = Table[row] > cvDontCare ? cvDontCare : Table[row];
+            if (value == kind)
+                Canvas.TextRect(g.CellAt(PlaceOfRow(row, FNumVars)),
+                                kind == cvFalse ? "0" : kind == cvTrue ? "1" : "?", TAlignment::taCenter);
+        }
+    }
+    if (ChkRowNumbers->Checked()) {
+        Canvas.SetPen(dim);
+        Canvas.SetFont(Pixels(numberFont));
+        for (int row = 0; row < rows; ++row) {
+            const TRect cell = g.CellAt(PlaceOfRow(row, FNumVars));
             Canvas.TextRect({cell.Left + 2, cell.Bottom - numberFont - 4, cell.Right - 3, cell.Bottom - 1},
                             std::to_string(row), TAlignment::taRightJustify);
         }
@@ -480,7 +487,11 @@ void TFrmKarnaugh::PaintLoops(TCanvas &Canvas, const TGeometry &g, bool Dark) {
             Canvas.SetPen(colour, width, LoopPen(t));
             const bool open[4] = {piece.OpenTop, piece.OpenRight, piece.OpenBottom, piece.OpenLeft};
             if (!open[0] && !open[1] && !open[2] && !open[3]) {
-                Canvas.RoundRect({left, top, right, bottom}, std::max(3, g.Cell / 4 - level));
+                // Corners cut at 45 degrees: it reads as a loop, and strokes
+                // far faster than a rounded one when there are a hundred.
+                const int c = std::min({std::max(3, g.Cell / 5 - level), (right - left) / 3, (bottom - top) / 3});
+                Canvas.Polygon({{left + c, top}, {right - c, top}, {right, top + c}, {right, bottom - c},
+                                {right - c, bottom}, {left + c, bottom}, {left, bottom - c}, {left, top + c}});
             } else {
                 // Round the rectangle clockwise from a cut side, drawing the
                 // closed sides as connected lines.
@@ -511,9 +522,8 @@ void TFrmKarnaugh::PaintLoops(TCanvas &Canvas, const TGeometry &g, bool Dark) {
             const int span = std::max(1, right - left - chipW - 4);
             const int x = left + 2 + (level * chipW) % span;
             const int y = std::max(outer.Top + 1, top - chipH / 2);
-            Canvas.SetPenClear();
             Canvas.SetBrush(colour);
-            Canvas.RoundRect({x, y, x + chipW, y + chipH}, 3);
+            Canvas.FillRect({x, y, x + chipW, y + chipH});
             Canvas.SetPen(base);
             Canvas.TextRect({x, y, x + chipW, y + chipH}, number, TAlignment::taCenter);
         }
