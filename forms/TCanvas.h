@@ -38,7 +38,6 @@ struct TRect {
 // or an image, whichever device the canvas was made for.
 class TCanvas {
 public:
-    TCanvas(QPainter &Painter, const QPalette &Palette);
     TCanvas(const TCanvas &) = delete;
     TCanvas &operator=(const TCanvas &) = delete;
 
@@ -64,6 +63,8 @@ public:
     int TextHeight() const;
 
 private:
+    friend class PaintArea;  // the paint box makes one for each device it paints
+    TCanvas(QPainter &Painter, const QPalette &Palette);
     void DrawPath(const std::vector<TPoint> &Points, bool Closed);
 
     QPainter &FPainter;

@@ -16,14 +16,14 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building the program and its tests needs: the compiler and CMake,
-# GoogleTest, Google Benchmark, Qt 6 Widgets and SVG, and look-alikes of the fonts
-# the window names (Courier and a Helvetica-like sans).
-BUILD_PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev fonts-urw-base35)
+# What building the program needs: the compiler and CMake, Qt 6 Widgets and
+# SVG (the map's pictures), and look-alikes of the fonts the window names
+# (Courier and a Helvetica-like sans).
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-svg-dev fonts-urw-base35)
 
-# What the tests need besides: the validators of the desktop entry and the
-# metainfo.
-TEST_PACKAGES=(desktop-file-utils appstream)
+# What the tests and benchmarks need besides: GoogleTest, Google Benchmark,
+# and the validators of the desktop entry and the metainfo.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream)
 
 # What the fuzz run needs: clang with libFuzzer and the sanitizer runtimes.
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+FUZZ_PACKAGES=(clang libclang-rt-dev)
