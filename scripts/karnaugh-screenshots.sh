@@ -11,7 +11,7 @@ ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox x1
 out=${1:-docs}
 mkdir -p "$out"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON > /dev/null
 cmake --build build -j 2 --target karnaugh_show > /dev/null
 
 display=99

@@ -247,7 +247,12 @@ std::string TFrmKarnaugh::ExpressionOf(const std::vector<TTerm> &Terms) const {
         if (ProductOfSums()) {
             if (i > 0)
                 text += ' ';
-            text += Terms.size() > 1 ? "(" + SumText(Terms[i], n) + ")" : SumText(Terms[i], n);
+            const bool parenthesised = Terms.size() > 1;
+            if (parenthesised)
+                text += '(';
+            text += SumText(Terms[i], n);
+            if (parenthesised)
+                text += ')';
         } else {
             if (i > 0)
                 text += " + ";
@@ -261,7 +266,12 @@ std::string TFrmKarnaugh::TermText(int Term) const {
     const TTerm &term = FLoops[static_cast<std::size_t>(Term)];
     if (term.Mask == 0)
         return ProductOfSums() ? "0" : "1";
-    return ProductOfSums() ? "(" + SumText(term, FNumVars) + ")" : ProductText(term, FNumVars);
+    if (!ProductOfSums())
+        return ProductText(term, FNumVars);
+    std::string text = "(";
+    text += SumText(term, FNumVars);
+    text += ')';
+    return text;
 }
 
 TRgb TFrmKarnaugh::LoopColor(int Term, bool Dark) const {
