@@ -2,12 +2,14 @@
 
 #include "FontMapping.h"
 #include "TControl.h"
+#include "TMenu.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QKeySequence>
+#include <QPoint>
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
@@ -39,6 +41,7 @@ TForm::TForm() : FWidget(std::make_unique<QWidget>()) {
 
 // The controls go first: the widget deletes their Qt widgets, its children.
 TForm::~TForm() {
+    FMenus.clear();
     FControls.clear();
     FWidget.reset();
 }
@@ -112,6 +115,19 @@ void TForm::SetIcon(const std::string &ThemeName) {
 }
 
 void TForm::AddControl(TControl *Control) { FControls.emplace_back(Control); }
+
+void TForm::AddMenu(TPopupMenu *Menu) { FMenus.emplace_back(Menu); }
+
+void TForm::SetPopupMenu(TPopupMenu *Menu) {
+    FWidget->setContextMenuPolicy(Menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    QObject::disconnect(FWidget.get(), &QWidget::customContextMenuRequested, nullptr, nullptr);
+    if (Menu) {
+        QObject::connect(FWidget.get(), &QWidget::customContextMenuRequested, [this, Menu](const QPoint &at) {
+            const QPoint screen = FWidget->mapToGlobal(at);
+            Menu->Popup(screen.x(), screen.y());
+        });
+    }
+}
 
 void TForm::Loaded() {
     ApplyTabOrder();

@@ -10,6 +10,7 @@ class QWidget;
 namespace forms {
 
 class TControl;
+class TPopupMenu;
 
 // A top-level window that owns its controls. A derived form creates its
 // controls in its constructor and ends it with Loaded(), which runs OnCreate.
@@ -29,6 +30,10 @@ public:
     // embedded as :/icons/<name>-<size>.png.
     void SetIcon(const std::string &ThemeName);
     void Show();  // applies the controls' tab order, places the window, shows it
+
+    // Opens on a right click on the form's own area and on the controls
+    // that have no menu of their own (not the list, not the text box).
+    void SetPopupMenu(TPopupMenu *Menu);
 
     TNotifyEvent OnCreate;
 
@@ -50,6 +55,7 @@ public:
 
     QWidget *Widget() const { return FWidget.get(); }
     void AddControl(TControl *Control);  // the form owns it from now on
+    void AddMenu(TPopupMenu *Menu);      // likewise
 
 protected:
     void Loaded();
@@ -59,6 +65,7 @@ private:
 
     std::unique_ptr<QWidget> FWidget;
     std::vector<std::unique_ptr<TControl>> FControls;
+    std::vector<std::unique_ptr<TPopupMenu>> FMenus;
     TPosition FPosition = TPosition::poDesigned;
 };
 

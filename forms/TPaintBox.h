@@ -9,16 +9,6 @@ namespace forms {
 
 class PaintArea;
 
-// Key codes of OnKeyDown for the keys that are not characters; characters
-// come through OnKeyPress.
-enum TVirtualKey : int {
-    vkReturn = 0x0D, vkEscape = 0x1B, vkSpace = 0x20, vkHome = 0x24,
-    vkLeft = 0x25, vkUp = 0x26, vkRight = 0x27, vkDown = 0x28, vkEnd = 0x23,
-};
-
-// Key set to 0 by the handler: the key was used, it goes no further.
-using TKeyEvent = std::function<void(int &Key, TShiftState Shift)>;
-using TKeyPressEvent = std::function<void(char &Key)>;
 using TPaintEvent = std::function<void(TCanvas &Canvas)>;
 using TMouseMoveEvent = std::function<void(TShiftState Shift, int X, int Y)>;
 

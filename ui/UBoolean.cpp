@@ -51,10 +51,17 @@ TFrmBoolean::TFrmBoolean() {
     LBoxTable->SetAccessibleDescription(
         "One row per input combination: the inputs in binary, then the output, 0, 1 or ? for "
         "don't-care. A left click toggles the output between 0 and 1; a right click steps it "
-        "through 0, 1 and ?.");
+        "through 0, 1 and ?. Keys 0 and 1 set the output and x or ? a don't-care, then move to the "
+        "next row; Space steps it like a right click.");
+    LBoxTable->SetHint(
+        "Click: output 0 or 1. Right click: 0, 1, ?, 0.\n"
+        "Keys 0, 1, x or ?: set the output and go to the next row. Space: 0, 1, ?, 0.\n"
+        "Ctrl+C copies the outputs, Ctrl+V pastes a table, Ctrl+Z undoes.");
     LBoxTable->OnMouseUp = [this](TMouseButton Button, TShiftState Shift, int X, int Y) {
         LBoxTableMouseUp(Button, Shift, X, Y);
     };
+    LBoxTable->OnKeyDown = [this](int &Key, TShiftState Shift) { LBoxTableKeyDown(Key, Shift); };
+    LBoxTable->OnKeyPress = [this](char &Key) { LBoxTableKeyPress(Key); };
 
     ButtonGo = new TButton(*this, "ButtonGo");
     ButtonGo->SetBounds(8, 88, 73, 25);
@@ -99,7 +106,7 @@ TFrmBoolean::TFrmBoolean() {
         "The last result: a sum of products or a product of sums, with / before a complemented "
         "variable");
 
-    AddShortCut("Ctrl+K", [this] { ShowKarnaughMap(); });
+    CreateMenu();
 
     OnCreate = [this] { FormCreate(); };
     Loaded();
@@ -107,11 +114,12 @@ TFrmBoolean::TFrmBoolean() {
 
 void TFrmBoolean::SetNumVars(int N) {
     LBoxTable->Clear();
-    while (LBoxTable->Count() < RowCount(N))
-        LBoxTable->Add(RowText(LBoxTable->Count(), N));
     FNumVars = N;
+    while (LBoxTable->Count() < RowCount(N)) {
+        LBoxTable->Add(RowText(LBoxTable->Count(), N));
+        LBoxTable->SetItemAccessibleText(LBoxTable->Count() - 1, RowDescription(LBoxTable->Count() - 1));
+    }
     LblNumVars->SetCaption(std::to_string(N));
-    TableChanged();
 }
 
 void TFrmBoolean::FormCreate() {
@@ -120,14 +128,20 @@ void TFrmBoolean::FormCreate() {
     ClearTable();
 }
 
+// A change of N is an undo step of its own: undoing it brings back the N
+// of before, with every cell as it was.
 void TFrmBoolean::Button1Click() {
+    const TTableState before = State();
     if (FNumVars < MaxVars)
         SetNumVars(FNumVars + 1);
+    Commit(before);
 }
 
 void TFrmBoolean::Button2Click() {
+    const TTableState before = State();
     if (FNumVars > MinVars)
         SetNumVars(FNumVars - 1);
+    Commit(before);
 }
 
 void TFrmBoolean::ButtonGoClick() {
@@ -145,13 +159,17 @@ void TFrmBoolean::Button3Click() {
 }
 
 void TFrmBoolean::Button4Click() {
+    const TTableState before = State();
     InvertTable();
     SetNumVars(FNumVars);
+    Commit(before);
 }
 
 void TFrmBoolean::Button5Click() {
+    const TTableState before = State();
     ClearTable();
     SetNumVars(FNumVars);
+    Commit(before);
 }
 
 void TFrmBoolean::LBoxTableMouseUp(TMouseButton Button, TShiftState, int X, int Y) {
@@ -164,16 +182,7 @@ void TFrmBoolean::LBoxTableMouseUp(TMouseButton Button, TShiftState, int X, int 
     // stayed selected from before when the click fell below the last row.
     if (r < 0 || r != under)
         return;
-    CycleCell(r, right);
-    LBoxTable->SetItem(r, RowText(r, FNumVars));
-    LBoxTable->SetItemIndex(r);
-    TableChanged();
-}
-
-// Whatever changed the table or N, the map shows it at once.
-void TFrmBoolean::TableChanged() {
-    if (FrmKarnaugh)
-        FrmKarnaugh->TableChanged(FNumVars);
+    EditRow(r, right);
 }
 
 void TFrmBoolean::ShowKarnaughMap() {
@@ -181,24 +190,24 @@ void TFrmBoolean::ShowKarnaughMap() {
         FrmKarnaugh = std::make_unique<TFrmKarnaugh>();
         FrmKarnaugh->SetPopupParent(*this);
         FrmKarnaugh->OnEditCell = [this](int Row, TCellEdit Edit) { KarnaughEditCell(Row, Edit); };
+        FrmKarnaugh->OnUndo = [this] { Undo(); };
+        FrmKarnaugh->OnRedo = [this] { Redo(); };
         FrmKarnaugh->PlaceBeside(*this);
     }
     FrmKarnaugh->TableChanged(FNumVars);
     FrmKarnaugh->BringToFront();
 }
 
-// An edit on the map is an edit of the row: its cell, its text, the selection.
 void TFrmBoolean::KarnaughEditCell(int Row, TCellEdit Edit) {
     if (Row < 0 || Row >= RowCount(FNumVars))
         return;
-    switch (Edit) {
-    case TCellEdit::ceLeftClick: CycleCell(Row, false); break;
-    case TCellEdit::ceRightClick: case TCellEdit::ceStep: CycleCell(Row, true); break;
-    case TCellEdit::ceSetFalse: Table[Row] = cvFalse; break;
-    case TCellEdit::ceSetTrue: Table[Row] = cvTrue; break;
-    case TCellEdit::ceSetDontCare: Table[Row] = cvDontCare; break;
+    if (Edit == TCellEdit::ceLeftClick || Edit == TCellEdit::ceRightClick || Edit == TCellEdit::ceStep) {
+        EditRow(Row, Edit != TCellEdit::ceLeftClick);
+        return;
     }
-    LBoxTable->SetItem(Row, RowText(Row, FNumVars));
+    const TTableState before = State();
+    Table[Row] = Edit == TCellEdit::ceSetFalse ? cvFalse : Edit == TCellEdit::ceSetTrue ? cvTrue : cvDontCare;
+    ShowRow(Row);
     LBoxTable->SetItemIndex(Row);
-    TableChanged();
+    Commit(before);
 }

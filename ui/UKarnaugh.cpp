@@ -152,6 +152,9 @@ TFrmKarnaugh::TFrmKarnaugh() {
     PbTerms->OnExit = [this] { PbMap->Invalidate(); PbTerms->Invalidate(); };
 
     AddShortCut("Esc", [this] { Close(); });
+    AddShortCut("Ctrl+Z", [this] { if (OnUndo) OnUndo(); });
+    AddShortCut("Ctrl+Shift+Z", [this] { if (OnRedo) OnRedo(); });
+    AddShortCut("Ctrl+Y", [this] { if (OnRedo) OnRedo(); });
     OnResize = [this] { FormResize(); };
     FormResize();
     Loaded();

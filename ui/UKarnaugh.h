@@ -41,6 +41,10 @@ public:
     // the list of terms follow at once.
     void TableChanged(int N);
     std::function<void(int Row, TCellEdit Edit)> OnEditCell;
+    // Ctrl+Z, and Ctrl+Shift+Z or Ctrl+Y, in this window: the main window's
+    // undo and redo, which take the map's edits back as well as the list's.
+    forms::TNotifyEvent OnUndo;
+    forms::TNotifyEvent OnRedo;
 
     // An SVG picture when the name ends in .svg, else a PNG image.
     bool SaveMap(const std::string &FileName);

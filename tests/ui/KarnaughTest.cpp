@@ -3,6 +3,7 @@
 #include "WindowProbe.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -98,6 +99,30 @@ private slots:
         QCOMPARE(Map()->ExpressionText(), "0");
         Press(form->Button2);
         QCOMPARE(Map()->NumVars(), 3);
+    }
+
+    void followsUndoRedoAndPasteAndItsEditsUndo() {
+        form->MenuKarnaugh->Click();
+        QVERIFY(Map());
+        QVERIFY(QTest::qWaitForWindowExposed(Map()->Widget()));
+        ClickCell(3);
+        ClickCell(7);
+        QCOMPARE(Map()->ExpressionText(), "bc");
+        // Undo and redo work from the map window as from the main one.
+        QTest::keyClick(MapBox(), Qt::Key_Z, Qt::ControlModifier);  // one map edit undone
+        QCOMPARE(core::Table[7], core::cvFalse);
+        QCOMPARE(probe::Rows(*form)[7], "111 0");
+        QCOMPARE(Map()->ExpressionText(), "/abc");
+        QTest::keyClick(MapBox(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Map()->ExpressionText(), "bc");
+        form->MenuUndo->Click();
+        QCOMPARE(Map()->ExpressionText(), "/abc");
+        QTest::keyClick(MapBox(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Map()->ExpressionText(), "bc");
+        QGuiApplication::clipboard()->setText("0101");
+        form->MenuPaste->Click();
+        QCOMPARE(Map()->NumVars(), 2);
+        QCOMPARE(Map()->ExpressionText(), "b");
     }
 
     void cellClicksEditTheRow_data() {
