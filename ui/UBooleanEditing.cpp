@@ -60,6 +60,7 @@ void TFrmBoolean::CreateMenu() {
     MenuAboutLine = item("MenuAboutLine", "-", "", nullptr);
     MenuAbout = item("MenuAbout", Texts::About, "F1", [this] { MenuAboutClick(); });
     SetPopupMenu(PopupMenu1);
+    MemoResult->AddMenuEntry(Texts::KarnaughMap, "Ctrl+K", [this] { ShowKarnaughMap(); });
     MenuUndo->SetEnabled(false);
     MenuRedo->SetEnabled(false);
 }

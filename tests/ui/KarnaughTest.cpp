@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QFile>
 #include <QImage>
 #include <QPalette>
@@ -81,6 +84,28 @@ private slots:
         // Opening the map leaves the main window as it was.
         QCOMPARE(probe::Memo(*form), "");
         QCOMPARE(form->LBoxTable->ItemIndex(), -1);
+    }
+
+    void resultBoxMenuOpensTheMap() {
+        QWidget *memo = static_cast<QPlainTextEdit *>(form->MemoResult->Widget())->viewport();
+        QStringList captions;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *action : menu->actions())
+                captions << action->text() + " " + action->shortcut().toString();
+            for (QAction *action : menu->actions()) {
+                if (action->text() == "Karnaugh map...")
+                    action->trigger();
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), memo->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(memo, &event);
+        QVERIFY2(captions.contains("Karnaugh map... Ctrl+K"), qPrintable(captions.join(", ")));
+        QVERIFY2(captions.filter("Copy").size() > 0, "the box keeps its own entries");
+        QVERIFY(Map());
+        QVERIFY(Map()->Widget()->isVisible());
     }
 
     void followsEveryChangeInTheMainWindow() {
