@@ -151,9 +151,7 @@ void TFrmBoolean::ButtonGoClick() {
 }
 
 void TFrmBoolean::Button3Click() {
-    InvertTable();
-    Simplify(FNumVars);
-    InvertTable();
+    SimplifyProductOfSums(FNumVars);
     WriteProductOfSums(FNumVars);
     MemoResult->SetText(ResultText);
 }
