@@ -20,13 +20,15 @@ namespace forms {
 
 namespace {
 
-// Runs the form's OnResize when its window changes size.
+// Runs the form's OnResize and OnHide as its window changes.
 class ResizeWatch : public QObject {
 public:
     ResizeWatch(QObject *parent, TForm *form) : QObject(parent), form(form) {}
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Resize && form->OnResize)
             form->OnResize();
+        else if (event->type() == QEvent::Hide && form->OnHide)
+            form->OnHide();
         return false;
     }
     TForm *form;

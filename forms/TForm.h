@@ -48,6 +48,7 @@ public:
     // Keys such as "Ctrl+K" or "Esc", anywhere in this window.
     void AddShortCut(const std::string &Keys, TNotifyEvent Action);
     TNotifyEvent OnResize;
+    TNotifyEvent OnHide;  // the window was closed or hidden
     // A second window of Parent's: kept above it, and gone when it closes.
     // Parent must outlive this form.
     void SetPopupParent(TForm &Parent);

@@ -192,8 +192,8 @@ void TFrmBoolean::ShowKarnaughMap() {
         FrmKarnaugh->OnRedo = [this] { Redo(); };
         FrmKarnaugh->PlaceBeside(*this);
     }
-    FrmKarnaugh->TableChanged(FNumVars);
     FrmKarnaugh->BringToFront();
+    FrmKarnaugh->TableChanged(FNumVars);
 }
 
 void TFrmBoolean::KarnaughEditCell(int Row, TCellEdit Edit) {

@@ -1,11 +1,15 @@
 #include "UKarnaugh.h"
 
+#include "ExactMinimizer.h"
 #include "ExpressionWriter.h"
 #include "TSaveDialog.h"
 #include "TruthTable.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cctype>
+#include <thread>
 
 using namespace forms;
 using namespace core;
@@ -30,7 +34,11 @@ const char *Saved = "Saved ";
 const char *Copied = "The map is on the clipboard as an image.";
 const char *AsButtonsCost = "as the buttons: ";
 const char *MinimalCost = "minimal: ";
-const char *MinimalMissing = "not available in this build";
+const char *SoFar = " so far";
+const char *NotProven = " (not proven: the search stopped at its step limit)";
+const char *Searching = "Searching for the minimum...";
+const char *SearchingBest = "Searching for the minimum: the map shows the best cover so far, ";
+const char *NoFewerThan = "no fewer than ";
 const char *MapName = "Karnaugh map";
 const char *MapDescription =
     "The truth table as a map. A left click on a cell toggles it between 0 and 1, a right click "
@@ -43,6 +51,7 @@ const char *TermsDescription = "Each term with its loop's number and colour; hov
 constexpr int Margin = 8;
 constexpr int PanelWidth = 290;
 constexpr int TermRowHeight = 20;
+constexpr int StatusHeight = 18;  // the line above the map that tells of the search
 
 // Loop colours for a light and a dark background: distinct hues, each dark
 // enough (or light enough) to read on its background.
@@ -82,6 +91,34 @@ bool Overlap(const TTerm &a, const TTerm &b) { return ((a.Value ^ b.Value) & a.M
 
 }  // namespace
 
+// The cells are copied here, on the window's thread, so the search never
+// reads the table while the user edits it.
+struct TFrmKarnaugh::TSearch {
+    std::array<std::uint8_t, TableSize> Cells{};
+    TExactMinimizer Minimizer;
+    TMinimalResult Result;           // written by the worker before Done
+    std::atomic<bool> Done{false};
+    std::thread Worker;
+
+    TSearch(int N, TResultForm Form) {
+        std::copy(Table, Table + RowCount(N), Cells.begin());
+        Worker = std::thread([this, N, Form] {
+            Result = Minimizer.Minimize(Cells.data(), N, Form);
+            Done = true;
+        });
+    }
+    ~TSearch() {
+        Minimizer.Cancel();
+        if (Worker.joinable())
+            Worker.join();
+    }
+};
+
+TFrmKarnaugh::~TFrmKarnaugh() {
+    StopSearch();
+    FStopping.clear();  // each waits for its cancelled worker
+}
+
 TFrmKarnaugh::TFrmKarnaugh() {
     SetCaption(Text::Caption);
     SetSizeable(1100, 780, 640, 480);
@@ -98,7 +135,7 @@ TFrmKarnaugh::TFrmKarnaugh() {
     CBoxResult->SetItemIndex(0);
     CBoxResult->SetTabOrder(1);
     CBoxResult->SetAccessibleName("Which result");
-    CBoxResult->OnChange = [this] { Recompute(); };
+    CBoxResult->OnChange = [this] { ChooseLoops(); };
 
     ChkRowNumbers = new TCheckBox(*this, "ChkRowNumbers");
     ChkRowNumbers->SetCaption(Text::RowNumbers);
@@ -151,11 +188,16 @@ TFrmKarnaugh::TFrmKarnaugh() {
     PbTerms->OnEnter = [this] { PbMap->Invalidate(); PbTerms->Invalidate(); };
     PbTerms->OnExit = [this] { PbMap->Invalidate(); PbTerms->Invalidate(); };
 
+    TimerSearch = std::make_unique<TTimer>();
+    TimerSearch->SetInterval(50);
+    TimerSearch->OnTimer = [this] { TimerSearchTimer(); };
+
     AddShortCut("Esc", [this] { Close(); });
     AddShortCut("Ctrl+Z", [this] { if (OnUndo) OnUndo(); });
     AddShortCut("Ctrl+Shift+Z", [this] { if (OnRedo) OnRedo(); });
     AddShortCut("Ctrl+Y", [this] { if (OnRedo) OnRedo(); });
     OnResize = [this] { FormResize(); };
+    OnHide = [this] { StopSearch(); };
     FormResize();
     Loaded();
     TableChanged(FNumVars);
@@ -198,18 +240,26 @@ void TFrmKarnaugh::Recompute() {
     } else {
         Simplify(n);
     }
-    FGreedy.assign(Terms, Terms + TermCount);
-    // A constant has no terms; when it is the constant the loops stand
-    // for (1 for loops of 1s, 0 for loops of 0s), the whole map is one loop.
-    if (FGreedy.empty()) {
-        const std::uint8_t looped = ProductOfSums() ? cvFalse : cvTrue;
-        const std::string constant = ExpressionOf({});
-        if (constant == (looped == cvTrue ? "1" : "0") &&
-            std::any_of(Table, Table + RowCount(n), [&](std::uint8_t c) { return c == looped; }))
-            FGreedy.push_back({0, 0});
-    }
-    FLoops = FGreedy;
+    FGreedy = WithConstantLoop(std::vector<TTerm>(Terms, Terms + TermCount));
+    RestartSearch();
+    ChooseLoops();
+}
 
+// A constant has no terms; when it is the constant the loops stand for (1
+// for loops of 1s, 0 for loops of 0s), the whole map is one loop.
+std::vector<TTerm> TFrmKarnaugh::WithConstantLoop(std::vector<TTerm> Terms) const {
+    if (!Terms.empty())
+        return Terms;
+    const std::uint8_t looped = ProductOfSums() ? cvFalse : cvTrue;
+    if (ExpressionOf({}) == (looped == cvTrue ? "1" : "0") &&
+        std::any_of(Table, Table + RowCount(FNumVars), [&](std::uint8_t c) { return c == looped; }))
+        Terms.push_back({0, 0});
+    return Terms;
+}
+
+void TFrmKarnaugh::ChooseLoops() {
+    const bool minimal = CBoxResult->ItemIndex() == 1;
+    FLoops = minimal && FMinimalKnown ? FMinimal : FGreedy;
     FLevels.assign(FLoops.size(), 0);
     for (std::size_t i = 0; i < FLoops.size(); ++i) {
         std::vector<bool> used(FLoops.size() + 1, false);
@@ -231,12 +281,73 @@ void TFrmKarnaugh::Recompute() {
 
 void TFrmKarnaugh::ShowResult() {
     FExpression = FLoops.size() == 1 && FLoops[0].Mask == 0 ? ExpressionOf({}) : ExpressionOf(FLoops);
-    FCostText = std::string(Text::AsButtonsCost) + CostOf(FGreedy) + "\n" + Text::MinimalCost + Text::MinimalMissing;
+    FCostText = std::string(Text::AsButtonsCost) + CostOf(FGreedy) + "\n" + Text::MinimalCost;
+    std::string status;
+    if (!FMinimalKnown) {
+        FCostText += Text::Searching;
+        status = Text::Searching;
+    } else {
+        FCostText += CostOf(FMinimal);
+        if (FSearch) {
+            FCostText += Text::SoFar;
+            status = std::string(Text::SearchingBest) + Text::NoFewerThan + Counted(FMinimalBound, "term", "terms") + ".";
+        } else if (!FMinimalProven) {
+            FCostText += Text::NotProven;
+        }
+    }
     MemoExpression->SetText(FExpression);
     LblCost->SetCaption(FCostText);
-    LblStatus->SetCaption("");
+    FStatus = status;
+    LblStatus->SetCaption(status);
     PbMap->Invalidate();
     PbTerms->Invalidate();
+}
+
+// ---- the minimal result, off the window's thread -------------------------
+
+void TFrmKarnaugh::RestartSearch() {
+    StopSearch();
+    FMinimalKnown = false;
+    FMinimal.clear();
+    if (!Visible())
+        return;  // started again when the window shows
+    FSearch = std::make_unique<TSearch>(FNumVars, ProductOfSums() ? TResultForm::rfProductOfSums
+                                                                  : TResultForm::rfSumOfProducts);
+    TimerSearch->SetEnabled(true);
+}
+
+// Cancelled runs finish on their own thread; the timer collects them, so an
+// edit never waits for a search to wind down.
+void TFrmKarnaugh::StopSearch() {
+    if (FSearch) {
+        FSearch->Minimizer.Cancel();
+        FStopping.push_back(std::move(FSearch));
+        TimerSearch->SetEnabled(true);
+    }
+}
+
+void TFrmKarnaugh::TimerSearchTimer() {
+    FStopping.erase(std::remove_if(FStopping.begin(), FStopping.end(),
+                                   [](const std::unique_ptr<TSearch> &run) { return run->Done.load(); }),
+                    FStopping.end());
+    if (FSearch) {
+        const bool done = FSearch->Done;
+        const TMinimalResult best = done ? FSearch->Result : FSearch->Minimizer.BestSoFar();
+        const TMinimalProgress progress = FSearch->Minimizer.Progress();
+        const bool found = done || progress.BestTerms >= 0;
+        const std::vector<TTerm> cover = WithConstantLoop(best.Terms);
+        const bool changed = done || found != FMinimalKnown || cover != FMinimal || best.LowerBound != FMinimalBound;
+        FMinimalKnown = found;
+        FMinimal = found ? cover : std::vector<TTerm>{};
+        FMinimalBound = best.LowerBound;
+        FMinimalProven = done && best.Proven;
+        if (done)
+            FSearch.reset();
+        if (changed)
+            ChooseLoops();
+    }
+    if (!FSearch && FStopping.empty())
+        TimerSearch->SetEnabled(false);
 }
 
 std::string TFrmKarnaugh::ExpressionOf(const std::vector<TTerm> &Terms) const {
@@ -311,7 +422,7 @@ TFrmKarnaugh::TGeometry TFrmKarnaugh::Geometry() const {
     g.Layout = MapLayout(FNumVars);
     const TMapLayout &l = g.Layout;
     const bool split = l.N > 4;
-    const int w = PbMap->Width(), h = PbMap->Height();
+    const int w = PbMap->Width(), h = PbMap->Height() - StatusHeight;
     const std::string corner = l.RowVars.empty() ? l.ColVars : l.RowVars + " \\ " + l.ColVars;
     int cell = 40;
     // The headers grow with the cells, so two rounds settle both.
@@ -330,7 +441,7 @@ TFrmKarnaugh::TGeometry TFrmKarnaugh::Geometry() const {
     const int width = l.MapCols * (g.HeaderW + l.CellCols * cell) + (l.MapCols - 1) * g.Gap;
     const int height = l.MapRows * (g.CaptionH + g.HeaderH + l.CellRows * cell) + (l.MapRows - 1) * g.Gap;
     g.Left = std::max(Margin, (w - width) / 2);
-    g.Top = std::max(Margin, (h - height) / 2);
+    g.Top = StatusHeight + std::max(Margin, (h - height) / 2);
     return g;
 }
 
@@ -380,6 +491,11 @@ void TFrmKarnaugh::PbMapPaint(TCanvas &Canvas) {
 
     Canvas.SetBrush(face);
     Canvas.FillRect({0, 0, PbMap->Width(), PbMap->Height()});
+    if (!FStatus.empty() && CBoxResult->ItemIndex() == 1) {
+        Canvas.SetPen(faceText);
+        Canvas.SetFont(Pixels(13), true);
+        Canvas.TextRect({Margin, 2, PbMap->Width() - Margin, StatusHeight}, FStatus);
+    }
 
     const int headerFont = Clamp(g.Cell * 9 / 25, 10, 15);
     const int markFont = Clamp(g.Cell * 2 / 5, 9, 30);

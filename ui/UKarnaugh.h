@@ -9,8 +9,10 @@
 #include "TLabel.h"
 #include "TMemo.h"
 #include "TPaintBox.h"
+#include "TTimer.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ enum class TCellEdit { ceLeftClick, ceRightClick, ceSetFalse, ceSetTrue, ceSetDo
 class TFrmKarnaugh : public forms::TForm {
 public:
     TFrmKarnaugh();
+    ~TFrmKarnaugh() override;
 
     forms::TComboBox *CBoxForm;       // sum of products (loops of 1s) or product of sums (0s)
     forms::TComboBox *CBoxResult;     // as the buttons give it, or minimal
@@ -54,6 +57,7 @@ public:
     const std::vector<core::TTerm> &LoopTerms() const { return FLoops; }
     std::string ExpressionText() const { return FExpression; }
     std::string CostText() const { return FCostText; }
+    bool Searching() const { return FSearch != nullptr; }  // the minimum is still being searched
     int FocusedRow() const { return FFocusRow; }
     int HighlightedTerm() const;
     forms::TRect CellRect(int Row) const;    // in PbMap's client coordinates
@@ -72,8 +76,13 @@ private:
     TGeometry Geometry() const;
 
     void FormResize();
-    void Recompute();
+    void Recompute();      // the table or the form changed
+    void ChooseLoops();    // which result the map draws
     void ShowResult();
+    std::vector<core::TTerm> WithConstantLoop(std::vector<core::TTerm> Terms) const;
+    void RestartSearch();  // the minimum of the table as it is now, off this thread
+    void StopSearch();
+    void TimerSearchTimer();
     std::string ExpressionOf(const std::vector<core::TTerm> &Terms) const;
     bool ProductOfSums() const;
     std::string TermText(int Term) const;
@@ -103,8 +112,17 @@ private:
     int FFocusTerm = 0;
     int FFirstTerm = 0;  // the first term the list shows, when not all fit
     std::vector<core::TTerm> FGreedy;   // the result as the buttons give it, for the form chosen
+    struct TSearch;                     // one run of the exact minimizer on its own thread
+    std::unique_ptr<TSearch> FSearch;   // the run for the table as it is now
+    std::vector<std::unique_ptr<TSearch>> FStopping;  // cancelled runs, finishing
+    std::unique_ptr<forms::TTimer> TimerSearch;       // polls the runs
+    bool FMinimalKnown = false;         // FMinimal holds a cover (final or best so far)
+    bool FMinimalProven = false;
+    int FMinimalBound = 0;
+    std::vector<core::TTerm> FMinimal;  // the minimal cover, or the best found so far
     std::vector<core::TTerm> FLoops;    // the terms drawn
     std::vector<int> FLevels;           // each loop's nesting level: 0 outermost
     std::string FExpression;
     std::string FCostText;
+    std::string FStatus;  // what the map says above itself while the search runs
 };

@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QTemporaryDir>
 
+#include <bitset>
 #include <memory>
 
 using probe::Press;
@@ -286,6 +287,54 @@ private slots:
             }
         }
         QVERIFY(QString::fromStdString(Map()->CostText()).startsWith("as the buttons: 2 terms, 4 literals"));
+    }
+
+    void minimalBesideTheButtons() {
+        Load("11100111");  // a cycle: the greedy pass keeps four pairs, three suffice
+        Open();
+        QCOMPARE(Map()->LoopTerms().size(), 4u);
+        auto *which = static_cast<QComboBox *>(Map()->CBoxResult->Widget());
+        which->setFocus();
+        QTest::keyClick(which, Qt::Key_Down);
+        QCOMPARE(which->currentIndex(), 1);
+        QTRY_VERIFY(!Map()->Searching());
+        QCOMPARE(Map()->LoopTerms().size(), 3u);
+        QCOMPARE(QString::fromStdString(Map()->CostText()),
+                 "as the buttons: 4 terms, 8 literals\nminimal: 3 terms, 6 literals");
+        // An edit starts a new search for the table as it is now.
+        ClickCell(3);  // now 1 except row 4: a + ... no, /a + b + c
+        QTRY_VERIFY(!Map()->Searching());
+        QCOMPARE(Map()->ExpressionText(), "/a + b + c");
+        QCOMPARE(QString::fromStdString(Map()->CostText()),
+                 "as the buttons: 3 terms, 3 literals\nminimal: 3 terms, 3 literals");
+        // Closing the window stops the search; opening it starts it again.
+        QTest::keyClick(MapBox(), Qt::Key_Escape);
+        QVERIFY(!Map()->Searching());
+        form->ShowKarnaughMap();
+        QTRY_VERIFY(!Map()->Searching());
+        QCOMPARE(Map()->LoopTerms().size(), 3u);
+    }
+
+    void editsWhileSearchingAtEightVariables() {
+        Load("");
+        Open();
+        SetNumVars(8);
+        for (int row = 0; row < 256; ++row)
+            if (std::bitset<8>(row).count() >= 3 && std::bitset<8>(row).count() <= 5)
+                core::Table[row] = core::cvTrue;
+        Map()->CBoxResult->SetItemIndex(1);
+        Press(form->Button4);
+        Press(form->Button4);  // the 560-prime function, by two inversions
+        QVERIFY(Map()->Searching());
+        for (int row : {0x07, 0x0F, 0x1F, 0x3F})
+            ClickCell(row);  // each one cancels the run before it
+        QVERIFY(Map()->Searching());
+        // A long search shows the best cover so far, and says so.
+        QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(Map()->CostText()).endsWith(" so far"), 20000);
+        QVERIFY(static_cast<QLabel *>(Map()->LblStatus->Widget())->text().startsWith("Searching for the minimum"));
+        QVERIFY(!Map()->LoopTerms().empty());
+        QTest::keyClick(MapBox(), Qt::Key_Escape);
+        QVERIFY(!Map()->Searching());
     }
 
     void hoveringATermHighlightsIt() {
