@@ -288,7 +288,7 @@ void TFrmKarnaugh::ShowResult() {
         status = Text::Searching;
     } else {
         FCostText += CostOf(FMinimal);
-        if (FSearch) {
+        if (Searching()) {
             FCostText += Text::SoFar;
             status = std::string(Text::SearchingBest) + Text::NoFewerThan + Counted(FMinimalBound, "term", "terms") + ".";
         } else if (!FMinimalProven) {
@@ -311,14 +311,16 @@ void TFrmKarnaugh::RestartSearch() {
     FMinimal.clear();
     if (!Visible())
         return;  // started again when the window shows
-    FSearch = std::make_unique<TSearch>(FNumVars, ProductOfSums() ? TResultForm::rfProductOfSums
-                                                                  : TResultForm::rfSumOfProducts);
+    // At the timer's next tick: the edit is painted first, and a burst of
+    // edits starts one run, not one each.
+    FSearchPending = true;
     TimerSearch->SetEnabled(true);
 }
 
 // Cancelled runs finish on their own thread; the timer collects them, so an
 // edit never waits for a search to wind down.
 void TFrmKarnaugh::StopSearch() {
+    FSearchPending = false;
     if (FSearch) {
         FSearch->Minimizer.Cancel();
         FStopping.push_back(std::move(FSearch));
@@ -330,7 +332,11 @@ void TFrmKarnaugh::TimerSearchTimer() {
     FStopping.erase(std::remove_if(FStopping.begin(), FStopping.end(),
                                    [](const std::unique_ptr<TSearch> &run) { return run->Done.load(); }),
                     FStopping.end());
-    if (FSearch) {
+    if (FSearchPending) {
+        FSearchPending = false;
+        FSearch = std::make_unique<TSearch>(FNumVars, ProductOfSums() ? TResultForm::rfProductOfSums
+                                                                      : TResultForm::rfSumOfProducts);
+    } else if (FSearch) {
         const bool done = FSearch->Done;
         const TMinimalResult best = done ? FSearch->Result : FSearch->Minimizer.BestSoFar();
         const TMinimalProgress progress = FSearch->Minimizer.Progress();
@@ -346,7 +352,7 @@ void TFrmKarnaugh::TimerSearchTimer() {
         if (changed)
             ChooseLoops();
     }
-    if (!FSearch && FStopping.empty())
+    if (!Searching() && FStopping.empty())
         TimerSearch->SetEnabled(false);
 }
 

@@ -57,7 +57,8 @@ public:
     const std::vector<core::TTerm> &LoopTerms() const { return FLoops; }
     std::string ExpressionText() const { return FExpression; }
     std::string CostText() const { return FCostText; }
-    bool Searching() const { return FSearch != nullptr; }  // the minimum is still being searched
+    // The minimum is still being searched (or about to be).
+    bool Searching() const { return FSearch != nullptr || FSearchPending; }
     int FocusedRow() const { return FFocusRow; }
     int HighlightedTerm() const;
     forms::TRect CellRect(int Row) const;    // in PbMap's client coordinates
@@ -115,7 +116,8 @@ private:
     struct TSearch;                     // one run of the exact minimizer on its own thread
     std::unique_ptr<TSearch> FSearch;   // the run for the table as it is now
     std::vector<std::unique_ptr<TSearch>> FStopping;  // cancelled runs, finishing
-    std::unique_ptr<forms::TTimer> TimerSearch;       // polls the runs
+    std::unique_ptr<forms::TTimer> TimerSearch;       // starts and polls the runs
+    bool FSearchPending = false;        // a run starts at the timer's next tick
     bool FMinimalKnown = false;         // FMinimal holds a cover (final or best so far)
     bool FMinimalProven = false;
     int FMinimalBound = 0;
