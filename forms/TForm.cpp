@@ -92,9 +92,14 @@ void TForm::PlaceBeside(const TForm &Other) {
     const QRect other = Other.Widget()->frameGeometry();
     QPoint at(other.right() + 8, other.top());
     if (const QScreen *screen = Other.Widget()->screen()) {
+        // Before it is first shown this window's frame is not known yet:
+        // take the other one's as its measure.
+        QSize frame = Other.Widget()->frameGeometry().size() - Other.Widget()->size();
+        if (frame.height() <= 0)
+            frame = QSize(8, 40);  // not known yet either: about a title bar and a border
         const QRect area = screen->availableGeometry();
-        at.setX(std::max(area.left(), std::min(at.x(), area.right() - FWidget->frameGeometry().width())));
-        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - FWidget->frameGeometry().height())));
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() - FWidget->width() - frame.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - FWidget->height() - frame.height())));
     }
     FWidget->move(at);
 }

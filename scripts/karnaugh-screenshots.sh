@@ -23,7 +23,7 @@ pids=()
 cleanup() { kill "${pids[@]}" 2>/dev/null || true; }
 trap cleanup EXIT
 
-Xvfb "$DISPLAY" -screen 0 1500x860x24 -nolisten tcp > /dev/null 2>&1 & pids+=($!)
+Xvfb "$DISPLAY" -screen 0 1500x1000x24 -nolisten tcp > /dev/null 2>&1 & pids+=($!)
 for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
 openbox > /dev/null 2>&1 & pids+=($!)
 sleep 0.5
@@ -37,14 +37,21 @@ cells() {
     printf '%s' "$text"
 }
 
+# shot NAME HOVER ARGS...: HOVER is a term to point at in the list of
+# terms (1 is the first), 0 for none.
 shot() {
-    local name=$1
-    shift
+    local name=$1 hover=$2
+    shift 2
     build/tests/karnaugh_show "$@" > /dev/null 2>&1 &
     local pid=$!
     local window
     window=$(xdotool search --sync --name '^Karnaugh map$' | head -1)
-    sleep 0.8
+    sleep 1.5
+    if [ "$hover" -gt 0 ]; then
+        # The list of terms starts 225 pixels down, 802 across, 20 a row.
+        xdotool mousemove --window "$window" 850 $((227 + 20 * (hover - 1) + 10))
+        sleep 0.5
+    fi
     local frame
     frame=$(xwininfo -id "$window" -tree | awk '/Parent window id/ { print $4 }')
     import -window "${frame:-$window}" "$out/$name"
@@ -54,12 +61,13 @@ shot() {
 }
 
 # 3 variables: c + ab, the worked example of the README.
-shot karnaugh-3.png 3 01010111
-# 4 variables with don't-cares: loops that wrap round the edges.
-shot karnaugh-4.png 4 1010?0101?1010?1
-# 6 variables: 1 when a and b agree or c, d and e are all 1.
-shot karnaugh-6.png 6 "$(cells 6 'a=$((r >> 5 & 1)); b=$((r >> 4 & 1)); [ $(( (a == b) || (r >> 1 & 7) == 7 )) = 1 ] && echo 1 || echo 0')"
-# 8 variables: a seeded mix of 1s, 0s and don't-cares in blocks.
-shot karnaugh-8.png 8 "$(cells 8 'echo $(( ((r * 37 + (r >> 3) * 11) % 7 < 3) || (r & 0x21) == 0x21 ))')"
-# The product of sums of the 4-variable table, in a dark palette.
-shot karnaugh-dark.png 4 1010?0101?1010?1 pos dark
+shot karnaugh-3.png 0 3 01010111
+# 4 variables with don't-cares: /d wraps round the left and right edges.
+shot karnaugh-4.png 0 4 1010?0101?1010?1
+# 6 variables, the minimal result: 1 when a and b agree, or c, d and e are all 1.
+shot karnaugh-6.png 0 6 "$(cells 6 'a=$((r >> 5 & 1)); b=$((r >> 4 & 1)); [ $(( (a == b) || (r >> 1 & 7) == 7 )) = 1 ] && echo 1 || echo 0')" minimal
+# 8 variables: /a/b + cd/h + efg, with a few don't-cares.
+shot karnaugh-8.png 0 8 "$(cells 8 '[ $((r % 53)) = 7 ] && echo "?" || echo $(( (r >> 6) == 0 || (r & 0x31) == 0x30 || (r & 0x0E) == 0x0E ))')"
+# The product of sums of the 4-variable table in a dark palette, the
+# pointer on the second term: its loop drawn thicker, its cells tinted.
+shot karnaugh-dark.png 2 4 1010?0101?1010?1 pos dark

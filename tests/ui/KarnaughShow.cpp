@@ -1,6 +1,6 @@
 // Shows the main window and the Karnaugh map for a given table, for the
-// screenshot script: karnaugh_show N CELLS [pos] [dark]. CELLS holds one
-// 0, 1 or ? per row from row 0; rows it leaves out stay 0.
+// screenshot script: karnaugh_show N CELLS [pos] [minimal] [dark]. CELLS
+// holds one 0, 1 or ? per row from row 0; rows it leaves out stay 0.
 #include "TruthTable.h"
 #include "UBoolean.h"
 
@@ -35,13 +35,14 @@ QPalette DarkPalette() {
 
 int main(int argc, char **argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s N CELLS [pos] [dark]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s N CELLS [pos] [minimal] [dark]\n", argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
-    bool pos = false, dark = false;
+    bool pos = false, minimal = false, dark = false;
     for (int i = 3; i < argc; ++i) {
         pos = pos || std::strcmp(argv[i], "pos") == 0;
+        minimal = minimal || std::strcmp(argv[i], "minimal") == 0;
         dark = dark || std::strcmp(argv[i], "dark") == 0;
     }
     if (dark) {
@@ -55,10 +56,9 @@ int main(int argc, char **argv) {
     form->SetNumVars(std::atoi(argv[1]));
     form->Show();
     form->ShowKarnaughMap();
-    if (pos) {
-        auto *combo = form->KarnaughMap()->CBoxForm;
-        combo->SetItemIndex(1);
-        form->KarnaughMap()->TableChanged(form->NumVars());
-    }
+    TFrmKarnaugh *map = form->KarnaughMap();
+    map->CBoxForm->SetItemIndex(pos ? 1 : 0);
+    map->CBoxResult->SetItemIndex(minimal ? 1 : 0);
+    map->TableChanged(form->NumVars());
     return app.exec();
 }
