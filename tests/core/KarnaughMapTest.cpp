@@ -1,5 +1,6 @@
 // The map's geometry at every number of variables: each row in one cell,
 // neighbours one variable apart, loops that hold exactly their term's rows.
+#include "ExpressionWriter.h"
 #include "KarnaughMap.h"
 #include "TruthTable.h"
 
@@ -199,4 +200,24 @@ TEST(KarnaughMap, WrappingLoopsAreCutOpenAtTheEdge) {
 TEST(KarnaughMap, LiteralCount) {
     EXPECT_EQ(LiteralCount({0, 0}), 0);
     EXPECT_EQ(LiteralCount({0b10110001, 0b00100001}), 4);
+}
+
+// The texts the map lists its terms by, as the writers spell each term.
+TEST(TermTexts, ProductsAndSums) {
+    struct Case {
+        TTerm term;
+        int n;
+        const char *product, *sum;
+    };
+    const Case cases[] = {
+        {{0b101, 0b001}, 3, "/ac", "a+/c"},
+        {{0b111, 0b111}, 3, "abc", "/a+/b+/c"},
+        {{0, 0}, 4, "1", "0"},
+        {{0b10000001, 0b10000000}, 8, "a/h", "/a+h"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.product);
+        EXPECT_EQ(ProductText(c.term, c.n), c.product);
+        EXPECT_EQ(SumText(c.term, c.n), c.sum);
+    }
 }
