@@ -39,6 +39,10 @@ public:
 TForm::TForm() : FWidget(std::make_unique<QWidget>()) {
     FWidget->setFont(ToQFont(TFont{}));
     FWidget->installEventFilter(new ResizeWatch(FWidget.get(), this));
+    // The controls sit where the form places them, in any language; a
+    // right-to-left one must not reorder the expressions and rows, which
+    // read left to right everywhere.
+    FWidget->setLayoutDirection(Qt::LeftToRight);
 }
 
 // The controls go first: the widget deletes their Qt widgets, its children.
@@ -106,7 +110,10 @@ void TForm::PlaceBeside(const TForm &Other) {
 
 void TForm::SetPosition(TPosition Position) { FPosition = Position; }
 
-void TForm::SetFont(const TFont &Font) { FWidget->setFont(ToQFont(Font)); }
+void TForm::SetFont(const TFont &Font) {
+    FWidget->setFont(ToQFont(Font));
+    FitCaptions();
+}
 
 void TForm::SetIcon(const std::string &ThemeName) {
     const QString name = QString::fromStdString(ThemeName);
@@ -138,8 +145,14 @@ void TForm::SetPopupMenu(TPopupMenu *Menu) {
 
 void TForm::Loaded() {
     ApplyTabOrder();
+    FitCaptions();
     if (OnCreate)
         OnCreate();
+}
+
+void TForm::FitCaptions() {
+    for (const auto &control : FControls)
+        control->FitCaption();
 }
 
 void TForm::ApplyTabOrder() {

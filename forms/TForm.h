@@ -29,7 +29,7 @@ public:
     // The icon of that name in the desktop's icon theme, else the PNGs
     // embedded as :/icons/<name>-<size>.png.
     void SetIcon(const std::string &ThemeName);
-    void Show();  // applies the controls' tab order, places the window, shows it
+    void Show();  // places the window as SetPosition asked and shows it
 
     // Opens on a right click on the form's own area and on the controls
     // that have no menu of their own (not the list, not the text box).
@@ -59,10 +59,14 @@ public:
     void AddMenu(TPopupMenu *Menu);      // likewise
 
 protected:
+    // Ends a derived form's constructor, once its controls are made: links
+    // the controls in their TabOrder, fits their captions to the fonts
+    // installed, then runs OnCreate.
     void Loaded();
 
 private:
     void ApplyTabOrder();
+    void FitCaptions();
 
     std::unique_ptr<QWidget> FWidget;
     std::vector<std::unique_ptr<TControl>> FControls;

@@ -3,6 +3,7 @@
 #include "ExactMinimizer.h"
 #include "ExpressionWriter.h"
 #include "TSaveDialog.h"
+#include "Translate.h"
 #include "TruthTable.h"
 
 #include <algorithm>
@@ -18,34 +19,33 @@ namespace {
 
 // The window's texts, in one place.
 namespace Text {
-const char *Caption = "Karnaugh map";
-const char *SumOfProducts = "Sum of products: loops of 1s";
-const char *ProductOfSums = "Product of sums: loops of 0s";
-const char *AsTheButtons = "As the buttons give it";
-const char *Minimal = "Minimal";
-const char *RowNumbers = "Row numbers";
-const char *Save = "Save...";
-const char *Copy = "Copy";
-const char *SaveTitle = "Save the map";
-const char *SaveFilter = "SVG picture (*.svg);;PNG image (*.png)";
-const char *SaveName = "karnaugh-map.svg";
-const char *CouldNotWrite = "Could not write ";
-const char *Saved = "Saved ";
-const char *Copied = "The map is on the clipboard as an image.";
-const char *AsButtonsCost = "as the buttons: ";
-const char *MinimalCost = "minimal: ";
-const char *SoFar = " so far";
-const char *NotProven = " (not proven: the search stopped at its step limit)";
-const char *Searching = "Searching for the minimum...";
-const char *SearchingBest = "Searching for the minimum: the map shows the best cover so far, ";
-const char *NoFewerThan = "no fewer than ";
-const char *MapName = "Karnaugh map";
-const char *MapDescription =
-    "The truth table as a map. A left click on a cell toggles it between 0 and 1, a right click "
+std::string Caption() { return Tr("TFrmKarnaugh", "Karnaugh map"); }
+std::string SumOfProducts() { return Tr("TFrmKarnaugh", "Sum of products: loops of 1s"); }
+std::string ProductOfSums() { return Tr("TFrmKarnaugh", "Product of sums: loops of 0s"); }
+std::string AsTheButtons() { return Tr("TFrmKarnaugh", "As the buttons give it"); }
+std::string Minimal() { return Tr("TFrmKarnaugh", "Minimal"); }
+std::string RowNumbers() { return Tr("TFrmKarnaugh", "Row numbers"); }
+std::string Save() { return Tr("TFrmKarnaugh", "Save..."); }
+std::string Copy() { return Tr("TFrmKarnaugh", "Copy"); }
+std::string SaveTitle() { return Tr("TFrmKarnaugh", "Save the map"); }
+std::string SaveFilter() { return Tr("TFrmKarnaugh", "SVG picture (*.svg);;PNG image (*.png)"); }
+std::string SaveName() { return Tr("TFrmKarnaugh", "karnaugh-map.svg"); }
+std::string CouldNotWrite() { return Tr("TFrmKarnaugh", "Could not write "); }
+std::string Saved() { return Tr("TFrmKarnaugh", "Saved "); }
+std::string Copied() { return Tr("TFrmKarnaugh", "The map is on the clipboard as an image."); }
+std::string AsButtonsCost() { return Tr("TFrmKarnaugh", "as the buttons: "); }
+std::string MinimalCost() { return Tr("TFrmKarnaugh", "minimal: "); }
+std::string SoFar() { return Tr("TFrmKarnaugh", " so far"); }
+std::string NotProven() { return Tr("TFrmKarnaugh", " (not proven: the search stopped at its step limit)"); }
+std::string Searching() { return Tr("TFrmKarnaugh", "Searching for the minimum..."); }
+std::string SearchingBest() { return Tr("TFrmKarnaugh", "Searching for the minimum: the map shows the best cover so far, "); }
+std::string NoFewerThan() { return Tr("TFrmKarnaugh", "no fewer than "); }
+std::string MapName() { return Tr("TFrmKarnaugh", "Karnaugh map"); }
+std::string MapDescription() { return Tr("TFrmKarnaugh", "The truth table as a map. A left click on a cell toggles it between 0 and 1, a right click "
     "steps it through 0, 1 and ?; the arrow keys move the focused cell, 0, 1, ?, x or - set it, "
-    "Space steps it.";
-const char *TermsName = "Terms of the result";
-const char *TermsDescription = "Each term with its loop's number and colour; hover or focus one to show its loop.";
+    "Space steps it."); }
+std::string TermsName() { return Tr("TFrmKarnaugh", "Terms of the result"); }
+std::string TermsDescription() { return Tr("TFrmKarnaugh", "Each term with its loop's number and colour; hover or focus one to show its loop."); }
 }  // namespace Text
 
 constexpr int Margin = 8;
@@ -76,7 +76,7 @@ int Clamp(int value, int low, int high) { return std::max(low, std::min(value, h
 
 TFont Pixels(int Height) { return TFont{"MS Sans Serif", -Height}; }
 
-std::string Counted(int count, const char *one, const char *many) {
+std::string Counted(int count, const std::string &one, const std::string &many) {
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
@@ -84,7 +84,8 @@ std::string CostOf(const std::vector<TTerm> &terms) {
     int literals = 0;
     for (const TTerm &term : terms)
         literals += LiteralCount(term);
-    return Counted(static_cast<int>(terms.size()), "term", "terms") + ", " + Counted(literals, "literal", "literals");
+    return Counted(static_cast<int>(terms.size()), Tr("TFrmKarnaugh", "term"), Tr("TFrmKarnaugh", "terms")) + ", " +
+           Counted(literals, Tr("TFrmKarnaugh", "literal"), Tr("TFrmKarnaugh", "literals"));
 }
 
 bool Overlap(const TTerm &a, const TTerm &b) { return ((a.Value ^ b.Value) & a.Mask & b.Mask) == 0; }
@@ -120,45 +121,45 @@ TFrmKarnaugh::~TFrmKarnaugh() {
 }
 
 TFrmKarnaugh::TFrmKarnaugh() {
-    SetCaption(Text::Caption);
+    SetCaption(Text::Caption());
     SetSizeable(1100, 780, 640, 480);
 
     CBoxForm = new TComboBox(*this, "CBoxForm");
-    CBoxForm->SetItems({Text::SumOfProducts, Text::ProductOfSums});
+    CBoxForm->SetItems({Text::SumOfProducts(), Text::ProductOfSums()});
     CBoxForm->SetItemIndex(0);
     CBoxForm->SetTabOrder(0);
-    CBoxForm->SetAccessibleName("Form of the result");
+    CBoxForm->SetAccessibleName(Tr("TFrmKarnaugh", "Form of the result"));
     CBoxForm->OnChange = [this] { Recompute(); };
 
     CBoxResult = new TComboBox(*this, "CBoxResult");
-    CBoxResult->SetItems({Text::AsTheButtons, Text::Minimal});
+    CBoxResult->SetItems({Text::AsTheButtons(), Text::Minimal()});
     CBoxResult->SetItemIndex(0);
     CBoxResult->SetTabOrder(1);
-    CBoxResult->SetAccessibleName("Which result");
+    CBoxResult->SetAccessibleName(Tr("TFrmKarnaugh", "Which result"));
     CBoxResult->OnChange = [this] { ChooseLoops(); };
 
     ChkRowNumbers = new TCheckBox(*this, "ChkRowNumbers");
-    ChkRowNumbers->SetCaption(Text::RowNumbers);
+    ChkRowNumbers->SetCaption(Text::RowNumbers());
     ChkRowNumbers->SetChecked(true);
     ChkRowNumbers->SetTabOrder(2);
     ChkRowNumbers->OnClick = [this] { PbMap->Invalidate(); };
 
     ButtonSave = new TButton(*this, "ButtonSave");
-    ButtonSave->SetCaption(Text::Save);
+    ButtonSave->SetCaption(Text::Save());
     ButtonSave->SetTabOrder(3);
-    ButtonSave->SetHint("Save the map as an SVG picture or a PNG image");
+    ButtonSave->SetHint(Tr("TFrmKarnaugh", "Save the map as an SVG picture or a PNG image"));
     ButtonSave->OnClick = [this] { ButtonSaveClick(); };
 
     ButtonCopy = new TButton(*this, "ButtonCopy");
-    ButtonCopy->SetCaption(Text::Copy);
+    ButtonCopy->SetCaption(Text::Copy());
     ButtonCopy->SetTabOrder(4);
-    ButtonCopy->SetHint("Copy the map to the clipboard as an image");
+    ButtonCopy->SetHint(Tr("TFrmKarnaugh", "Copy the map to the clipboard as an image"));
     ButtonCopy->OnClick = [this] { ButtonCopyClick(); };
 
     PbMap = new TPaintBox(*this, "PbMap");
     PbMap->SetTabOrder(5);
-    PbMap->SetAccessibleName(Text::MapName);
-    PbMap->SetAccessibleDescription(Text::MapDescription);
+    PbMap->SetAccessibleName(Text::MapName());
+    PbMap->SetAccessibleDescription(Text::MapDescription());
     PbMap->OnPaint = [this](TCanvas &Canvas) { PbMapPaint(Canvas); };
     PbMap->OnMouseUp = [this](TMouseButton Button, TShiftState Shift, int X, int Y) { PbMapMouseUp(Button, Shift, X, Y); };
     PbMap->OnKeyDown = [this](int &Key, TShiftState Shift) { PbMapKeyDown(Key, Shift); };
@@ -170,17 +171,17 @@ TFrmKarnaugh::TFrmKarnaugh() {
     MemoExpression->SetReadOnly(true);
     MemoExpression->SetFont({"Courier", 20});
     MemoExpression->SetTabOrder(6);
-    MemoExpression->SetAccessibleName("Expression of the loops");
+    MemoExpression->SetAccessibleName(Tr("TFrmKarnaugh", "Expression of the loops"));
 
     LblCost = new TLabel(*this, "LblCost");
-    LblCost->SetAccessibleDescription("Cost of both results");
+    LblCost->SetAccessibleDescription(Tr("TFrmKarnaugh", "Cost of both results"));
 
     LblStatus = new TLabel(*this, "LblStatus");
 
     PbTerms = new TPaintBox(*this, "PbTerms");
     PbTerms->SetTabOrder(7);
-    PbTerms->SetAccessibleName(Text::TermsName);
-    PbTerms->SetAccessibleDescription(Text::TermsDescription);
+    PbTerms->SetAccessibleName(Text::TermsName());
+    PbTerms->SetAccessibleDescription(Text::TermsDescription());
     PbTerms->OnPaint = [this](TCanvas &Canvas) { PbTermsPaint(Canvas); };
     PbTerms->OnMouseMove = [this](TShiftState Shift, int X, int Y) { PbTermsMouseMove(Shift, X, Y); };
     PbTerms->OnMouseLeave = [this] { SetHoverTerm(-1); };
@@ -281,18 +282,18 @@ void TFrmKarnaugh::ChooseLoops() {
 
 void TFrmKarnaugh::ShowResult() {
     FExpression = FLoops.size() == 1 && FLoops[0].Mask == 0 ? ExpressionOf({}) : ExpressionOf(FLoops);
-    FCostText = std::string(Text::AsButtonsCost) + CostOf(FGreedy) + "\n" + Text::MinimalCost;
+    FCostText = Text::AsButtonsCost() + CostOf(FGreedy) + "\n" + Text::MinimalCost();
     std::string status;
     if (!FMinimalKnown) {
-        FCostText += Text::Searching;
-        status = Text::Searching;
+        FCostText += Text::Searching();
+        status = Text::Searching();
     } else {
         FCostText += CostOf(FMinimal);
         if (Searching()) {
-            FCostText += Text::SoFar;
-            status = std::string(Text::SearchingBest) + Text::NoFewerThan + Counted(FMinimalBound, "term", "terms") + ".";
+            FCostText += Text::SoFar();
+            status = Text::SearchingBest() + Text::NoFewerThan() + Counted(FMinimalBound, Tr("TFrmKarnaugh", "term"), Tr("TFrmKarnaugh", "terms")) + ".";
         } else if (!FMinimalProven) {
-            FCostText += Text::NotProven;
+            FCostText += Text::NotProven();
         }
     }
     MemoExpression->SetText(FExpression);
@@ -817,16 +818,16 @@ bool TFrmKarnaugh::SaveMap(const std::string &FileName) {
     std::string lower = FileName;
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool svg = lower.size() >= 4 && lower.compare(lower.size() - 4, 4, ".svg") == 0;
-    const bool saved = svg ? PbMap->SaveAsSvg(FileName, Text::Caption) : PbMap->SaveAsPng(FileName);
-    LblStatus->SetCaption((saved ? Text::Saved : Text::CouldNotWrite) + FileName);
+    const bool saved = svg ? PbMap->SaveAsSvg(FileName, Text::Caption()) : PbMap->SaveAsPng(FileName);
+    LblStatus->SetCaption((saved ? Text::Saved() : Text::CouldNotWrite()) + FileName);
     return saved;
 }
 
 void TFrmKarnaugh::ButtonSaveClick() {
     TSaveDialog dialog;
-    dialog.Title = Text::SaveTitle;
-    dialog.Filter = Text::SaveFilter;
-    dialog.FileName = Text::SaveName;
+    dialog.Title = Text::SaveTitle();
+    dialog.Filter = Text::SaveFilter();
+    dialog.FileName = Text::SaveName();
     if (!dialog.Execute(*this))
         return;
     std::string name = dialog.FileName;
@@ -843,5 +844,5 @@ void TFrmKarnaugh::ButtonSaveClick() {
 
 void TFrmKarnaugh::ButtonCopyClick() {
     PbMap->CopyImage();
-    LblStatus->SetCaption(Text::Copied);
+    LblStatus->SetCaption(Text::Copied());
 }
