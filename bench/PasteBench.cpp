@@ -13,7 +13,7 @@ const std::size_t Megabyte = 1 << 20;
 
 void Parse(benchmark::State &state, const std::string &text) {
     for (auto _ : state) {
-        const core::TParsedTable parsed = core::ParseTableText(text);
+        const core::TPastedTable parsed = core::ParseTableText(text);
         benchmark::DoNotOptimize(parsed.NumVars);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

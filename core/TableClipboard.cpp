@@ -55,27 +55,35 @@ int SplitFields(std::string_view line, std::string_view *fields, int max) {
 // whole UTF-8 sequence for a non-ASCII one, a code for a control character.
 std::string Quoted(std::string_view text, std::size_t at) {
     const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c >= 0x80) {
-        std::size_t end = at + 1;
-        while (end < text.size() && end < at + 4 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-            ++end;
-        return "'" + std::string(text.substr(at, end - at)) + "'";
-    }
+    std::string quoted;
     if (c < 0x20 || c == 0x7F) {
         const char digits[] = "0123456789ABCDEF";
-        return std::string("the control character 0x") + digits[c >> 4] + digits[c & 15];
+        quoted = "the control character 0x";
+        quoted.push_back(digits[c >> 4]);
+        quoted.push_back(digits[c & 15]);
+        return quoted;
     }
-    return "'" + std::string(1, static_cast<char>(c)) + "'";
+    std::size_t end = at + 1;
+    if (c >= 0x80) {
+        while (end < text.size() && end < at + 4 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    quoted.push_back('\'');
+    quoted.append(text.substr(at, end - at));
+    quoted.push_back('\'');
+    return quoted;
 }
 
 std::string NotAMark(std::string_view text, std::size_t at, int lineNumber) {
-    return Quoted(text, at) + " in line " + std::to_string(lineNumber) + " is not 0, 1 or ?";
+    std::string message = Quoted(text, at);
+    message.append(" in line ").append(std::to_string(lineNumber)).append(" is not 0, 1 or ?");
+    return message;
 }
 
 const char *const TableSizes = "a table has 2, 4, 8, 16, 32, 64, 128 or 256";
 
-TParsedTable Failure(std::string Error) {
-    TParsedTable result;
+TPastedTable Failure(std::string Error) {
+    TPastedTable result;
     result.Error = std::move(Error);
     return result;
 }
@@ -133,8 +141,8 @@ int RowWidth(const std::vector<TLine> &lines, std::size_t first) {
     return width;
 }
 
-TParsedTable ReadRows(const std::vector<TLine> &lines, std::size_t first, int width) {
-    TParsedTable result;
+TPastedTable ReadRows(const std::vector<TLine> &lines, std::size_t first, int width) {
+    TPastedTable result;
     std::array<int, TableSize> lineOfRow{};  // 0: not given yet
     for (std::size_t l = first; l < lines.size(); ++l) {
         const TLine &line = lines[l];
@@ -168,8 +176,8 @@ TParsedTable ReadRows(const std::vector<TLine> &lines, std::size_t first, int wi
     return result;
 }
 
-TParsedTable ReadValues(const std::vector<TLine> &lines, std::size_t first) {
-    TParsedTable result;
+TPastedTable ReadValues(const std::vector<TLine> &lines, std::size_t first) {
+    TPastedTable result;
     int count = 0;
     for (std::size_t l = first; l < lines.size(); ++l) {
         const TLine &line = lines[l];
@@ -217,7 +225,7 @@ std::string TableText(int N) {
     return text;
 }
 
-TParsedTable ParseTableText(std::string_view Text) {
+TPastedTable ParseTableText(std::string_view Text) {
     if (Text.substr(0, 3) == "\xEF\xBB\xBF")  // a byte order mark some programs put first
         Text.remove_prefix(3);
 
@@ -263,7 +271,7 @@ TParsedTable ParseTableText(std::string_view Text) {
                 return Failure(rowsError);
         }
     }
-    TParsedTable values = ReadValues(lines, first);
+    TPastedTable values = ReadValues(lines, first);
     if (!values.Ok && !rowsError.empty())
         values.Error = rowsError;
     return values;

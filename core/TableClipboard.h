@@ -18,7 +18,7 @@ std::string ColumnText(int N);
 // then "0\t0\t0\t0" and so on, one line per row and a final newline.
 std::string TableText(int N);
 
-struct TParsedTable {
+struct TPastedTable {
     bool Ok = false;
     int NumVars = 0;                             // 1..8 when Ok
     std::array<std::uint8_t, TableSize> Cells{};  // cells 0 to 2^NumVars - 1 when Ok
@@ -34,6 +34,6 @@ struct TParsedTable {
 // - either of these under a header line of names ("a\tb\tc\tout").
 // 0 and 1 are themselves; ?, x, X and - are don't-cares. The text is read
 // once from the start and no further than needed to know it is too long.
-TParsedTable ParseTableText(std::string_view Text);
+TPastedTable ParseTableText(std::string_view Text);
 
 }  // namespace core

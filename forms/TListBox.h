@@ -33,8 +33,9 @@ public:
     // After the list has handled a mouse release of any button, with the
     // point in client coordinates. A press inside the list and a release
     // dragged off it still come here, so the point may lie outside the
-    // client area (ItemAtPos gives -1) or below the last row. Held Ctrl and Shift keys and a double click change
-    // nothing: each press is a plain press.
+    // client area (ItemAtPos gives -1) or below the last row. Held Ctrl and
+    // Shift keys and a double click change nothing: each press is a plain
+    // press.
     TMouseEvent OnMouseUp;
     // Before the list handles a key press itself (moving with the arrows,
     // Page Up and Down, Home and End). Copying is the form's: the list

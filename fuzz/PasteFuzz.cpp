@@ -12,7 +12,7 @@ using namespace core;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const TParsedTable parsed = ParseTableText(text);
+    const TPastedTable parsed = ParseTableText(text);
     if (!parsed.Ok) {
         if (parsed.Error.empty())
             std::abort();  // a refusal must say why
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Table[row] = parsed.Cells[row];
     }
     for (const std::string &copy : {ColumnText(parsed.NumVars), TableText(parsed.NumVars)}) {
-        const TParsedTable again = ParseTableText(copy);
+        const TPastedTable again = ParseTableText(copy);
         if (!again.Ok || again.NumVars != parsed.NumVars || again.Cells != parsed.Cells)
             std::abort();
     }

@@ -53,13 +53,14 @@ TFrmBoolean::TFrmBoolean() {
         Tr("TFrmBoolean",
            "One row per input combination: the inputs in binary, then the output, 0, 1 or ? for "
            "don't-care. A left click toggles the output between 0 and 1; a right click steps it "
-           "through 0, 1 and ?. Keys 0 and 1 set the output and x or ? a don't-care, then move to the "
-           "next row; Space steps it like a right click."));
-    LBoxTable->SetHint(
-        Tr("TFrmBoolean",
-           "Click: output 0 or 1. Right click: 0, 1, ?, 0.\n"
-           "Keys 0, 1, x or ?: set the output and go to the next row. Space: 0, 1, ?, 0.\n"
-           "Ctrl+C copies the outputs, Ctrl+V pastes a table, Ctrl+Z undoes."));
+           "through 0, 1 and ?.") +
+        " " +
+        Tr("TFrmBoolean", "Keys 0 and 1 set the output and x or ? a don't-care, then move to the next row; "
+                          "Space steps it like a right click."));
+    LBoxTable->SetHint(Tr("TFrmBoolean",
+                          "Click: output 0 or 1. Right click: 0, 1, ?, 0.\n"
+                          "Keys 0, 1, x or ?: set the output and go to the next row. Space: 0, 1, ?, 0.\n"
+                          "Ctrl+C copies the outputs, Ctrl+V pastes a table, Ctrl+Z undoes."));
     LBoxTable->OnMouseUp = [this](TMouseButton Button, TShiftState Shift, int X, int Y) {
         LBoxTableMouseUp(Button, Shift, X, Y);
     };

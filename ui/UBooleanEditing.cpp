@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "TClipboard.h"
 #include "TableClipboard.h"
+#include "Translate.h"
 #include "TruthTable.h"
 
 #include <algorithm>
@@ -15,33 +16,13 @@ using namespace core;
 
 namespace {
 
-// The texts the user sees, kept together for translation.
-namespace Texts {
-const char *const Undo = "Undo";
-const char *const Redo = "Redo";
-const char *const CopyColumn = "Copy column";
-const char *const CopyTable = "Copy table";
-const char *const Paste = "Paste";
-const char *const About = "About...";
-const char *const KarnaughMap = "Karnaugh map...";
-const char *const AboutCaption = "About Boolean Simplifier";
-const char *const AboutText =
-    "Boolean Simplifier " BOOLEAN_VERSION "\n\n"
-    "Simplifies Boolean functions of up to 8 variables, with don't-cares, into a sum of products or a "
-    "product of sums.\n\n"
-    "Released under the MIT licence.";
-const char *const PasteCaption = "Paste";
-const char *const NothingPasted = "Nothing was pasted.\n\n";
-const char *const Row = "row ";
-const char *const Output = "output ";
-const char *const DontCare = "don't care";
-}  // namespace Texts
+const char *const Version = BOOLEAN_VERSION;  // the CMake project's version
 
 }  // namespace
 
 void TFrmBoolean::CreateMenu() {
     PopupMenu1 = new TPopupMenu(*this, "PopupMenu1");
-    const auto item = [this](const char *name, const char *caption, const char *shortCut, TNotifyEvent onClick) {
+    const auto item = [this](const char *name, const std::string &caption, const char *shortCut, TNotifyEvent onClick) {
         auto *menuItem = new TMenuItem(*PopupMenu1, name);
         menuItem->SetCaption(caption);
         if (*shortCut)
@@ -49,18 +30,18 @@ void TFrmBoolean::CreateMenu() {
         menuItem->OnClick = std::move(onClick);
         return menuItem;
     };
-    MenuUndo = item("MenuUndo", Texts::Undo, "Ctrl+Z", [this] { Undo(); });
-    MenuRedo = item("MenuRedo", Texts::Redo, "Ctrl+Shift+Z", [this] { Redo(); });
+    MenuUndo = item("MenuUndo", Tr("TFrmBoolean", "Undo"), "Ctrl+Z", [this] { Undo(); });
+    MenuRedo = item("MenuRedo", Tr("TFrmBoolean", "Redo"), "Ctrl+Shift+Z", [this] { Redo(); });
     MenuRedo->AddSecondaryShortCut("Ctrl+Y");
     item("MenuEditLine", "-", "", nullptr);
-    MenuCopyColumn = item("MenuCopyColumn", Texts::CopyColumn, "Ctrl+C", [this] { CopyColumn(); });
-    MenuCopyTable = item("MenuCopyTable", Texts::CopyTable, "Ctrl+Shift+C", [this] { CopyTable(); });
-    MenuPaste = item("MenuPaste", Texts::Paste, "Ctrl+V", [this] { Paste(); });
-    MenuKarnaugh = item("MenuKarnaugh", Texts::KarnaughMap, "Ctrl+K", [this] { ShowKarnaughMap(); });
+    MenuCopyColumn = item("MenuCopyColumn", Tr("TFrmBoolean", "Copy column"), "Ctrl+C", [this] { CopyColumn(); });
+    MenuCopyTable = item("MenuCopyTable", Tr("TFrmBoolean", "Copy table"), "Ctrl+Shift+C", [this] { CopyTable(); });
+    MenuPaste = item("MenuPaste", Tr("TFrmBoolean", "Paste"), "Ctrl+V", [this] { Paste(); });
+    MenuKarnaugh = item("MenuKarnaugh", Tr("TFrmBoolean", "Karnaugh map..."), "Ctrl+K", [this] { ShowKarnaughMap(); });
     MenuAboutLine = item("MenuAboutLine", "-", "", nullptr);
-    MenuAbout = item("MenuAbout", Texts::About, "F1", [this] { MenuAboutClick(); });
+    MenuAbout = item("MenuAbout", Tr("TFrmBoolean", "About..."), "F1", [this] { MenuAboutClick(); });
     SetPopupMenu(PopupMenu1);
-    MemoResult->AddMenuEntry(Texts::KarnaughMap, "Ctrl+K", [this] { ShowKarnaughMap(); });
+    MemoResult->AddMenuEntry(Tr("TFrmBoolean", "Karnaugh map..."), "Ctrl+K", [this] { ShowKarnaughMap(); });
     MenuUndo->SetEnabled(false);
     MenuRedo->SetEnabled(false);
 }
@@ -83,12 +64,14 @@ void TFrmBoolean::TableChanged() {
 }
 
 std::string TFrmBoolean::RowDescription(int Row) const {
-    std::string text = Texts::Row + std::to_string(Row) + ": ";
+    // "row 5: a 1, b 0, c 1, output 1"
+    std::string text = Tr("TFrmBoolean", "row") + " " + std::to_string(Row) + ": ";
     const std::string bits = BinaryText(static_cast<std::uint32_t>(Row), FNumVars);
     for (int v = 0; v < FNumVars; ++v)
         text += std::string(1, static_cast<char>('a' + v)) + ' ' + bits[static_cast<std::size_t>(v)] + ", ";
     const std::uint8_t cell = Table[Row];
-    return text + Texts::Output + (cell == cvFalse ? "0" : cell == cvTrue ? "1" : Texts::DontCare);
+    return text + Tr("TFrmBoolean", "output") + " " +
+           (cell == cvFalse ? "0" : cell == cvTrue ? "1" : Tr("TFrmBoolean", "don't care"));
 }
 
 void TFrmBoolean::ShowRow(int Row) {
@@ -183,9 +166,10 @@ void TFrmBoolean::CopyColumn() { Clipboard()->SetAsText(ColumnText(FNumVars)); }
 void TFrmBoolean::CopyTable() { Clipboard()->SetAsText(TableText(FNumVars)); }
 
 void TFrmBoolean::Paste() {
-    const TParsedTable parsed = ParseTableText(Clipboard()->AsText());
+    const TPastedTable parsed = ParseTableText(Clipboard()->AsText());
     if (!parsed.Ok) {
-        MessageDlg(Texts::NothingPasted + parsed.Error, TMsgDlgType::mtError, Texts::PasteCaption);
+        MessageDlg(Tr("TFrmBoolean", "Nothing was pasted.") + "\n\n" + parsed.Error, TMsgDlgType::mtError,
+                   Tr("TFrmBoolean", "Paste"));
         return;
     }
     const TTableState before = State();
@@ -195,4 +179,10 @@ void TFrmBoolean::Paste() {
     Commit(before);
 }
 
-void TFrmBoolean::MenuAboutClick() { MessageDlg(Texts::AboutText, TMsgDlgType::mtInformation, Texts::AboutCaption); }
+void TFrmBoolean::MenuAboutClick() {
+    MessageDlg(Tr("TFrmBoolean", "Boolean Simplifier") + " " + Version + "\n\n" +
+                   Tr("TFrmBoolean", "Simplifies Boolean functions of up to 8 variables, with don't-cares, into a "
+                                     "sum of products or a product of sums.") +
+                   "\n\n" + Tr("TFrmBoolean", "Released under the MIT licence."),
+               TMsgDlgType::mtInformation, Tr("TFrmBoolean", "About Boolean Simplifier"));
+}

@@ -9,7 +9,7 @@ using namespace core;
 namespace {
 
 // The cells a parse gave, as marks: "01?1".
-std::string Marks(const TParsedTable &parsed) {
+std::string Marks(const TPastedTable &parsed) {
     std::string marks;
     for (int row = 0; row < (1 << parsed.NumVars); ++row)
         marks += parsed.Cells[row] == cvFalse ? '0' : parsed.Cells[row] == cvTrue ? '1' : '?';
@@ -53,7 +53,7 @@ TEST(TableClipboard, AcceptedForms) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const TParsedTable parsed = ParseTableText(c.text);
+        const TPastedTable parsed = ParseTableText(c.text);
         ASSERT_TRUE(parsed.Ok) << parsed.Error;
         EXPECT_EQ(parsed.Error, "");
         if (c.marks)
@@ -87,7 +87,7 @@ TEST(TableClipboard, RejectedTextsSayWhatIsWrong) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "text \"" << c.text << "\"");
-        const TParsedTable parsed = ParseTableText(c.text);
+        const TPastedTable parsed = ParseTableText(c.text);
         EXPECT_FALSE(parsed.Ok);
         EXPECT_EQ(parsed.Error, c.error);
     }
@@ -116,7 +116,7 @@ TEST(TableClipboard, CopiesReadBackAsTheyWereAtEveryN) {
         LoadMarks(cells);
         EXPECT_EQ(ColumnText(n), cells);
         for (const std::string &text : {ColumnText(n), TableText(n)}) {
-            const TParsedTable parsed = ParseTableText(text);
+            const TPastedTable parsed = ParseTableText(text);
             ASSERT_TRUE(parsed.Ok) << parsed.Error;
             EXPECT_EQ(parsed.NumVars, n);
             EXPECT_EQ(Marks(parsed), cells);
