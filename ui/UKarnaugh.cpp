@@ -277,6 +277,8 @@ void TFrmKarnaugh::ChooseLoops() {
         FHoverTerm = -1;
     if (FFocusTerm >= static_cast<int>(FLoops.size()))
         FFocusTerm = 0;
+    if (FFirstTerm > FFocusTerm)
+        FFirstTerm = 0;  // the list scrolled for a longer result
     ShowResult();
 }
 
