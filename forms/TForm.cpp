@@ -47,6 +47,10 @@ TForm::TForm() : FWidget(std::make_unique<QWidget>()) {
 
 // The controls go first: the widget deletes their Qt widgets, its children.
 TForm::~TForm() {
+    // The derived form is gone already: the window's last hide and resize
+    // must not reach its handlers.
+    OnResize = nullptr;
+    OnHide = nullptr;
     FMenus.clear();
     FControls.clear();
     FWidget.reset();

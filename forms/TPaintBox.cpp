@@ -59,7 +59,7 @@ public:
         if (!painter.isActive())
             return false;
         TCanvas canvas(painter, palette());
-        if (owner->OnPaint)
+        if (owner && owner->OnPaint)
             owner->OnPaint(canvas);
         return painter.end();
     }
@@ -68,46 +68,46 @@ protected:
     void paintEvent(QPaintEvent *) override { PaintOn(*this); }
     void mousePressEvent(QMouseEvent *event) override {
         setFocus(Qt::MouseFocusReason);
-        if (owner->OnMouseDown) {
+        if (owner && owner->OnMouseDown) {
             const QPoint at = event->position().toPoint();
             owner->OnMouseDown(ToButton(event->button()), ToShift(event->modifiers(), event->buttons()), at.x(), at.y());
         }
     }
     void mouseReleaseEvent(QMouseEvent *event) override {
-        if (owner->OnMouseUp) {
+        if (owner && owner->OnMouseUp) {
             const QPoint at = event->position().toPoint();
             owner->OnMouseUp(ToButton(event->button()), ToShift(event->modifiers(), event->buttons()), at.x(), at.y());
         }
     }
     void mouseMoveEvent(QMouseEvent *event) override {
-        if (owner->OnMouseMove) {
+        if (owner && owner->OnMouseMove) {
             const QPoint at = event->position().toPoint();
             owner->OnMouseMove(ToShift(event->modifiers(), event->buttons()), at.x(), at.y());
         }
     }
     void leaveEvent(QEvent *) override {
-        if (owner->OnMouseLeave)
+        if (owner && owner->OnMouseLeave)
             owner->OnMouseLeave();
     }
     void focusInEvent(QFocusEvent *event) override {
         QWidget::focusInEvent(event);
-        if (owner->OnEnter)
+        if (owner && owner->OnEnter)
             owner->OnEnter();
     }
     void focusOutEvent(QFocusEvent *event) override {
         QWidget::focusOutEvent(event);
-        if (owner->OnExit)
+        if (owner && owner->OnExit)
             owner->OnExit();
     }
     void keyPressEvent(QKeyEvent *event) override {
         int key = ToVirtualKey(event->key());
-        if (key != 0 && owner->OnKeyDown) {
+        if (key != 0 && owner && owner->OnKeyDown) {
             owner->OnKeyDown(key, ToShift(event->modifiers()));
             if (key == 0)
                 return;
         }
         const QString text = event->text();
-        if (owner->OnKeyPress && text.size() == 1 && text[0].unicode() > 0x20 && text[0].unicode() < 0x7F) {
+        if (owner && owner->OnKeyPress && text.size() == 1 && text[0].unicode() > 0x20 && text[0].unicode() < 0x7F) {
             char c = static_cast<char>(text[0].unicode());
             owner->OnKeyPress(c);
             if (c == 0)
@@ -124,6 +124,10 @@ TPaintBox::TPaintBox(TForm &Owner, const std::string &Name)
     FArea->setAutoFillBackground(false);
     FArea->setFocusPolicy(Qt::StrongFocus);
 }
+
+// The form deletes its controls before their widgets: the widget's last
+// events (a focus lost as the window goes) must find no handlers.
+TPaintBox::~TPaintBox() { FArea->owner = nullptr; }
 
 int TPaintBox::Width() const { return FArea->width(); }
 int TPaintBox::Height() const { return FArea->height(); }

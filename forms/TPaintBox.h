@@ -19,6 +19,7 @@ using TMouseMoveEvent = std::function<void(TShiftState Shift, int X, int Y)>;
 class TPaintBox : public TControl {
 public:
     TPaintBox(TForm &Owner, const std::string &Name);
+    ~TPaintBox() override;
 
     int Width() const;
     int Height() const;
