@@ -77,6 +77,7 @@ private:
     void Include(int Column, CellSet &Uncovered, int &CostSoFar);
     void Undo(std::size_t TrailMark, std::size_t ChosenMark);
     void ReduceRoot(CellSet &Need, bool DropEqualColumns);
+    bool DropDominated(const CellSet &Need, bool DropEqualColumns);
     void SolveNode(CellSet Uncovered, int CostSoFar);
     void CountNode(CellSet Uncovered, int CostSoFar);
 
@@ -94,6 +95,7 @@ private:
     // The Lagrangian bound's multipliers, one per row, kept from node to
     // node as a warm start, and its scratch.
     std::vector<double> FU;
+    std::vector<bool> FFresh;  // set during the first use of a row
     std::vector<int> FOpen, FStart, FFlat;
     std::vector<double> FGrad, FBestU;
 

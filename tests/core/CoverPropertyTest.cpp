@@ -29,9 +29,7 @@ void ExpectSoundAndAsPlain(int n) {
     for (int i = 0; i < TermCount; ++i)
         ASSERT_EQ(Terms[i], reference::PlainTerms[i]) << "term " << i << " of " << reference::TableCells(n);
 
-    InvertTable();
-    Simplify(n);
-    InvertTable();
+    SimplifyProductOfSums(n);
     WriteProductOfSums(n);
     ASSERT_EQ(reference::CheckText(ResultText, n, true), "") << "product of sums of " << reference::TableCells(n);
 }
