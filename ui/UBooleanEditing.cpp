@@ -57,6 +57,7 @@ void TFrmBoolean::Commit(const TTableState &Before) {
 void TFrmBoolean::TableChanged() {
     MenuUndo->SetEnabled(FHistory.CanUndo());
     MenuRedo->SetEnabled(FHistory.CanRedo());
+    SearchTableChanged();
 }
 
 std::string TFrmBoolean::RowDescription(int Row) const {
