@@ -140,8 +140,10 @@ void TFrmBoolean::ShowButtonResult(TResultForm Form) {
 }
 
 void TFrmBoolean::ShowMinimal(TResultForm Form) {
+    // A search dropped for this one leaves the box as it was before it.
+    if (!Searching())
+        FBoxBefore = FBox;
     StopSearch();
-    FBoxBefore = FBox;
     std::array<std::uint8_t, TableSize> cells{};
     std::copy_n(std::begin(Table), RowCount(FNumVars), cells.begin());
     FSearchNumVars = FNumVars;

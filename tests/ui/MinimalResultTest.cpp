@@ -160,6 +160,7 @@ private slots:
         Shortcut(Qt::ControlModifier);
         WaitForResult();
         QCOMPARE(MemoText(), "ab + /a/c + /bc");
+        Memo()->setFocus(Qt::TabFocusReason);  // the box leaves the shortcuts to the form
         Shortcut(Qt::ControlModifier | Qt::ShiftModifier);
         WaitForResult();
         QCOMPARE(MemoText(), "(/a+b+c) (a+/b+/c)");
