@@ -98,6 +98,16 @@ class MinimalResultTest : public QObject {
         return entries;
     }
 
+    // Opens the box's menu with a right click and chooses the entry named so.
+    void ChooseInBoxMenu(const QString &caption) {
+        WindowClick(Memo()->viewport(), Qt::RightButton, QPoint(20, 20));
+        QTRY_VERIFY(MemoMenu()->isVisible());
+        for (QAction *action : MemoMenu()->actions())
+            if (action->text() == caption)
+                QTest::mouseClick(MemoMenu(), Qt::LeftButton, {}, MemoMenu()->actionGeometry(action).center());
+        QTRY_VERIFY(!MemoMenu()->isVisible());
+    }
+
     // Opens the box's menu with a right click and chooses Copy as, then the
     // entry at Index of its submenu, with the mouse.
     void ChooseCopyAs(int index) {
@@ -203,6 +213,11 @@ private slots:
         WaitForResult();
         QCOMPARE(Description(), description);
         QCOMPARE(Memo()->toolTip(), description);
+        // Select All and Copy copy the expression alone.
+        QGuiApplication::clipboard()->clear();
+        ChooseInBoxMenu("Select All");
+        ChooseInBoxMenu("Copy");
+        QCOMPARE(QGuiApplication::clipboard()->text(), MemoText());
         if (terms == 0)
             QCOMPARE(MemoText(), "1");
         else
