@@ -269,6 +269,25 @@ private slots:
         QVERIFY(form->MemoCopyAs->Enabled());
     }
 
+    // Searches started and stopped in quick succession, at any point of their
+    // run: each stop waits for its thread, and the last result stands.
+    void searchesStartedAndStoppedInTurn() {
+        const THardTable hard = HardTable();
+        LoadCells(hard.Marks);
+        form->SetNumVars(8);
+        for (int round = 0; round < 20; ++round) {
+            form->MenuMinimalSop->Click();
+            QTest::qWait(round % 4 * 30);
+            form->EditRow(round, false);
+            QVERIFY(!form->Searching());
+        }
+        LoadCells("11100111");
+        form->SetNumVars(3);
+        form->MenuMinimalSop->Click();
+        WaitForResult();
+        QCOMPARE(MemoText(), "ab + /a/c + /bc");
+    }
+
     void closingDuringASearchDoesNotWait() {
         const THardTable hard = HardTable();
         LoadCells(hard.Marks);
