@@ -1,6 +1,7 @@
 #include "TMemo.h"
 
-#include <QAction>
+#include "TMenu.h"
+
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -19,30 +20,18 @@ namespace {
 // form's: Qt's read-only text box gives it away otherwise.
 class TextBox : public QPlainTextEdit {
 public:
-    struct Entry {
-        QString caption;
-        QString shortCut;
-        TNotifyEvent onClick;
-    };
-    std::vector<Entry> entries;
+    TPopupMenu *Menu = nullptr;
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override {
-        std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
-        if (!entries.empty())
-            menu->addSeparator();
-        for (const Entry &entry : entries) {
-            QAction *action = menu->addAction(entry.caption);
-            action->setShortcut(QKeySequence(entry.shortCut));
-            action->setShortcutContext(Qt::WidgetShortcut);  // shown, not a second shortcut
-            TNotifyEvent onClick = entry.onClick;
-            QObject::connect(action, &QAction::triggered, menu.get(), [onClick] {
-                if (onClick)
-                    onClick();
-            });
+        if (!Menu) {
+            QPlainTextEdit::contextMenuEvent(event);
+            return;
         }
-        menu->exec(event->globalPos());
+        Menu->Popup(event->globalPos().x(), event->globalPos().y());
+        event->accept();
     }
+
     bool event(QEvent *event) override {
         if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
             textCursor().hasSelection()) {
@@ -62,12 +51,9 @@ TMemo::TMemo(TForm &Owner, const std::string &Name)
     FEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
-void TMemo::AddMenuEntry(const std::string &Caption, const std::string &ShortCut, TNotifyEvent OnClick) {
-    static_cast<TextBox *>(FEdit)->entries.push_back(
-        {QString::fromStdString(Caption), QString::fromStdString(ShortCut), std::move(OnClick)});
-}
-
 void TMemo::SetText(const std::string &Text) { FEdit->setPlainText(QString::fromStdString(Text)); }
+
+std::string TMemo::Text() const { return FEdit->toPlainText().toStdString(); }
 
 void TMemo::SetReadOnly(bool ReadOnly) {
     FEdit->setReadOnly(ReadOnly);
@@ -82,5 +68,13 @@ void TMemo::SetBorderless(bool Borderless) {
 void TMemo::SetVerticalScrollBar(bool Always) {
     FEdit->setVerticalScrollBarPolicy(Always ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
 }
+
+void TMemo::SetPopupMenu(TPopupMenu *Menu) { static_cast<TextBox *>(FEdit)->Menu = Menu; }
+
+bool TMemo::HasSelection() const { return FEdit->textCursor().hasSelection(); }
+
+void TMemo::CopySelection() { FEdit->copy(); }
+
+void TMemo::SelectAll() { FEdit->selectAll(); }
 
 }  // namespace forms

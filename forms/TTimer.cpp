@@ -16,10 +16,12 @@ TTimer::~TTimer() = default;
 
 void TTimer::SetInterval(int Milliseconds) { FTimer->setInterval(Milliseconds > 0 ? Milliseconds : 1); }
 
+int TTimer::Interval() const { return FTimer->interval(); }
+
 void TTimer::SetEnabled(bool Enabled) {
-    if (Enabled)
+    if (Enabled && !FTimer->isActive())
         FTimer->start();
-    else
+    else if (!Enabled)
         FTimer->stop();
 }
 

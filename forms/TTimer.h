@@ -8,8 +8,8 @@ class QTimer;
 
 namespace forms {
 
-// Runs OnTimer every Interval milliseconds on the window's thread while it
-// is enabled.
+// Runs OnTimer every Interval milliseconds on the window's thread while
+// Enabled. Made disabled; the first tick comes one Interval after enabling.
 class TTimer {
 public:
     TTimer();
@@ -18,6 +18,7 @@ public:
     TTimer &operator=(const TTimer &) = delete;
 
     void SetInterval(int Milliseconds);
+    int Interval() const;
     void SetEnabled(bool Enabled);
     bool Enabled() const;
 

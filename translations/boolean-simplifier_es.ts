@@ -79,5 +79,101 @@
         <source>The last result: a sum of products or a product of sums, with / before a complemented variable</source>
         <translation>El último resultado: una suma de productos o un producto de sumas, con / delante de cada variable complementada</translation>
     </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 término</translation>
+    </message>
+    <message>
+        <source>%1 terms</source>
+        <translation>%1 términos</translation>
+    </message>
+    <message>
+        <source>1 literal</source>
+        <translation>1 literal</translation>
+    </message>
+    <message>
+        <source>%1 literals</source>
+        <translation>%1 literales</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products</source>
+        <translation>Suma de productos mínima</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums</source>
+        <translation>Producto de sumas mínimo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copiar como</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Texto simple</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>LaTeX</source>
+        <translation>LaTeX</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>searching</source>
+        <translation>buscando</translation>
+    </message>
+    <message>
+        <source>%1 found</source>
+        <translation>%1 encontrados</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>al menos %1</translation>
+    </message>
+    <message>
+        <source>search stopped by an edit; the best found for the table before it</source>
+        <translation>búsqueda detenida por un cambio; lo mejor encontrado para la tabla de antes</translation>
+    </message>
+    <message>
+        <source>the constant %1</source>
+        <translation>la constante %1</translation>
+    </message>
+    <message>
+        <source>proven</source>
+        <translation>demostrado</translation>
+    </message>
+    <message>
+        <source>more than %1 minimal solutions</source>
+        <translation>más de %1 soluciones mínimas</translation>
+    </message>
+    <message>
+        <source>1 minimal solution</source>
+        <translation>1 solución mínima</translation>
+    </message>
+    <message>
+        <source>%1 minimal solutions</source>
+        <translation>%1 soluciones mínimas</translation>
+    </message>
+    <message>
+        <source>not proven</source>
+        <translation>no demostrado</translation>
+    </message>
 </context>
 </TS>

@@ -106,11 +106,10 @@ TFrmBoolean::TFrmBoolean() {
     MemoResult->SetVerticalScrollBar(true);
     MemoResult->SetTabOrder(7);
     MemoResult->SetAccessibleName(Tr("TFrmBoolean", "Simplified expression"));
-    MemoResult->SetAccessibleDescription(
-        Tr("TFrmBoolean", "The last result: a sum of products or a product of sums, with / before a "
-                          "complemented variable"));
+    MemoResult->SetAccessibleDescription(PlainResultDescription());
 
     CreateMenu();
+    CreateResultMenu();
 
     OnCreate = [this] { FormCreate(); };
     Loaded();
@@ -151,13 +150,13 @@ void TFrmBoolean::Button2Click() {
 void TFrmBoolean::ButtonGoClick() {
     Simplify(FNumVars);
     WriteSumOfProducts(FNumVars);
-    MemoResult->SetText(ResultText);
+    ShowButtonResult(TResultForm::rfSumOfProducts);
 }
 
 void TFrmBoolean::Button3Click() {
     SimplifyProductOfSums(FNumVars);
     WriteProductOfSums(FNumVars);
-    MemoResult->SetText(ResultText);
+    ShowButtonResult(TResultForm::rfProductOfSums);
 }
 
 void TFrmBoolean::Button4Click() {
