@@ -5,9 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QMenu>
-#include <QTimer>
 #include <QFile>
 #include <QImage>
 #include <QPalette>
@@ -88,23 +86,21 @@ private slots:
     }
 
     void resultBoxMenuOpensTheMap() {
+        // A right click on the box, delivered through the window as the desktop does.
         QWidget *memo = static_cast<QPlainTextEdit *>(form->MemoResult->Widget())->viewport();
+        QTest::mouseClick(form->Widget()->windowHandle(), Qt::RightButton, {}, memo->mapTo(form->Widget(), QPoint(5, 5)));
+        auto *menu = static_cast<QMenu *>(form->PopupMemo->Widget());
+        QTRY_VERIFY(menu->isVisible());
         QStringList captions;
-        QTimer::singleShot(0, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            for (QAction *action : menu->actions())
-                captions << action->text() + " " + action->shortcut().toString();
-            for (QAction *action : menu->actions()) {
-                if (action->text() == "Karnaugh map...")
-                    action->trigger();
-            }
-            menu->close();
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), memo->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(memo, &event);
+        for (QAction *action : menu->actions())
+            captions << action->text() + " " + action->shortcut().toString();
         QVERIFY2(captions.contains("Karnaugh map... Ctrl+K"), qPrintable(captions.join(", ")));
         QVERIFY2(captions.filter("Copy").size() > 0, "the box keeps its own entries");
+        for (QAction *action : menu->actions()) {
+            if (action->text() == "Karnaugh map...")
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        }
+        QTRY_VERIFY(!menu->isVisible());
         QVERIFY(Map());
         QVERIFY(Map()->Widget()->isVisible());
     }
