@@ -35,9 +35,7 @@ void SumOfProducts(benchmark::State &state, const BenchFunction *function) {
 void ProductOfSums(benchmark::State &state, const BenchFunction *function) {
     LoadFunction(*function);
     for (auto _ : state) {
-        core::InvertTable();
-        core::Simplify(8);
-        core::InvertTable();
+        core::SimplifyProductOfSums(8);
         core::WriteProductOfSums(8);
         benchmark::DoNotOptimize(core::ResultText.data());
     }

@@ -47,18 +47,9 @@ constexpr RowSets MakeRowSets() {
 
 constexpr RowSets Rows = MakeRowSets();
 
-// Scratch, kept static so a call allocates nothing.
-// zeroShadow[F]: the rows that share their bits outside F with some 0 cell.
-// A term whose free bits are F covers a 0 cell exactly when its own Value is
-// in zeroShadow[F].
-CellSet zeroShadow[256];
-// cellsOf[i]: the rows term i of the first phase covers; coveredBefore[i]:
-// the rows covered by terms 0 .. i-1.
-CellSet cellsOf[MaxTerms];
-CellSet coveredBefore[MaxTerms];
+// The state of the buttons' searches, kept static so a call allocates nothing.
+TPrimeSearch buttonSearch;
 bool keep[MaxTerms];
-CellSet ones;  // the 1 cells of the table being simplified
-int numVars = 1;
 
 // The rows of a term are Value plus each subset of its free bits: the
 // subsets of the free bits moved up by Value, as the two never share a bit.
@@ -68,85 +59,103 @@ CellSet CellsOf(const TTerm &t, std::uint32_t full) {
 
 // Appends, in descending order of Value, every term with mask m that is a
 // prime implicant: it covers no 0 cell, and no term with one literal of it
-// dropped does.
-void AppendPrimesOfMask(std::uint32_t m, std::uint32_t full, CellSet &coveredSoFar) {
+// dropped does. s.ZeroShadow[F] holds the rows that share their bits outside
+// F with some 0 cell: a term whose free bits are F covers a 0 cell exactly
+// when its own Value is in it.
+void AppendPrimesOfMask(std::uint32_t m, std::uint32_t full, CellSet &coveredSoFar, TPrimeSearch &s) {
     const std::uint32_t freeBits = full & ~m;
-    CellSet primes = ~zeroShadow[freeBits] & Rows.subsetsOf[m];
+    CellSet primes = ~s.ZeroShadow[freeBits] & Rows.subsetsOf[m];
     for (std::uint32_t bits = m; bits != 0 && !primes.Empty(); bits &= bits - 1)
-        primes &= zeroShadow[freeBits | (bits & (0u - bits))];
+        primes &= s.ZeroShadow[freeBits | (bits & (0u - bits))];
     for (int word = 3; word >= 0; --word) {
         std::uint64_t bits = primes.w[word];
         while (bits != 0) {
             const int high = 63 - __builtin_clzll(bits);
             bits &= ~(std::uint64_t{1} << high);
-            if (TermCount == MaxTerms)  // cannot happen: at most 3^8 - 1 candidates
+            if (s.Count == MaxTerms)  // cannot happen: at most 3^8 - 1 candidates
                 return;
             const TTerm term{m, static_cast<std::uint32_t>(word * 64 + high)};
-            Terms[TermCount] = term;
-            cellsOf[TermCount] = CellsOf(term, full);
-            coveredBefore[TermCount] = coveredSoFar;
-            coveredSoFar |= cellsOf[TermCount];
-            ++TermCount;
+            s.Terms[s.Count] = term;
+            s.CellsOf[s.Count] = CellsOf(term, full);
+            s.CoveredBefore[s.Count] = coveredSoFar;
+            coveredSoFar |= s.CellsOf[s.Count];
+            ++s.Count;
         }
     }
 }
 
 }  // namespace
 
-void FindPrimeImplicants(int N) {
-    numVars = ClampNumVars(N);
-    const int rows = 1 << numVars;
+void FindPrimeImplicants(const std::uint8_t *Cells, int N, TPrimeSearch &s) {
+    s.NumVars = ClampNumVars(N);
+    const int rows = 1 << s.NumVars;
     const std::uint32_t full = static_cast<std::uint32_t>(rows - 1);
 
-    TermCount = 0;
-    CellSet zeros;
-    ones = CellSet{};
+    s.Count = 0;
+    s.Zeros = CellSet{};
+    s.Ones = CellSet{};
     for (int row = 0; row < rows; ++row) {
-        if (Table[row] == cvFalse)
-            zeros.Add(row);
-        else if (Table[row] == cvTrue)
-            ones.Add(row);
+        if (Cells[row] == cvFalse)
+            s.Zeros.Add(row);
+        else if (Cells[row] == cvTrue)
+            s.Ones.Add(row);
     }
-    if (zeros.Empty())
+    if (s.Zeros.Empty())
         return;  // constant one: the writers say so
 
-    zeroShadow[0] = zeros;
+    s.ZeroShadow[0] = s.Zeros;
     for (std::uint32_t freeBits = 1; freeBits <= full; ++freeBits) {
         const int lowest = __builtin_ctz(freeBits);
-        zeroShadow[freeBits] = zeroShadow[freeBits & (freeBits - 1)].SpreadAlong(lowest);
+        s.ZeroShadow[freeBits] = s.ZeroShadow[freeBits & (freeBits - 1)].SpreadAlong(lowest);
     }
 
     // Fewer literals first; among equal counts, masks in descending order.
     CellSet coveredSoFar;
     for (const std::uint32_t m : Rows.maskOrder) {
         if ((m & ~full) == 0)
-            AppendPrimesOfMask(m, full, coveredSoFar);
+            AppendPrimesOfMask(m, full, coveredSoFar, s);
     }
 }
 
+void FindPrimeImplicants(int N) {
+    FindPrimeImplicants(Table, N, buttonSearch);
+    TermCount = buttonSearch.Count;
+    for (int i = 0; i < TermCount; ++i)
+        Terms[i] = buttonSearch.Terms[i];
+}
+
 void Simplify(int N) {
-    FindPrimeImplicants(N);
+    TPrimeSearch &s = buttonSearch;
+    FindPrimeImplicants(Table, N, s);
 
     // Last term first. Term d may go when every 1 cell it covers is also
     // covered by an earlier term (all still in the list) or by a later term
     // that was kept.
     CellSet coveredByKeptLater;
-    for (int d = TermCount - 1; d >= 0; --d) {
-        const CellSet onlyHere = ones & cellsOf[d] & ~(coveredBefore[d] | coveredByKeptLater);
+    for (int d = s.Count - 1; d >= 0; --d) {
+        const CellSet onlyHere = s.Ones & s.CellsOf[d] & ~(s.CoveredBefore[d] | coveredByKeptLater);
         keep[d] = !onlyHere.Empty();
         if (keep[d])
-            coveredByKeptLater |= cellsOf[d];
+            coveredByKeptLater |= s.CellsOf[d];
     }
     int kept = 0;
-    for (int i = 0; i < TermCount; ++i) {
+    for (int i = 0; i < s.Count; ++i) {
         if (keep[i])
-            Terms[kept++] = Terms[i];
+            Terms[kept++] = s.Terms[i];
     }
     TermCount = kept;
 
-    const int rows = 1 << numVars;
+    const int rows = 1 << s.NumVars;
     for (int row = 0; row < 256; ++row)
         Cover[row] = row < rows && coveredByKeptLater.Has(row) ? 1 : 0;
+}
+
+void SimplifySumOfProducts(int N) { Simplify(N); }
+
+void SimplifyProductOfSums(int N) {
+    InvertTable();
+    Simplify(N);
+    InvertTable();
 }
 
 }  // namespace core

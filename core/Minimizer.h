@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CellSet.h"
+
 #include <cstdint>
 
 // Simplify turns the first 2^N cells of Table into a short list of product
@@ -36,5 +38,28 @@ void Simplify(int N);
 // The first phase alone: leaves every prime implicant in Terms, each once,
 // ordered by literal count, then mask descending, then Value descending.
 void FindPrimeImplicants(int N);
+
+// Each form's whole path with this minimizer; the table is left as it was.
+void SimplifySumOfProducts(int N);  // Simplify(N)
+void SimplifyProductOfSums(int N);  // InvertTable, Simplify(N), InvertTable: the inverted table's terms
+
+// The working state of one prime search, owned by its caller so that
+// searches on different threads share nothing. About 0.5 MB: keep it static
+// or on the heap, not on a thread's stack.
+struct TPrimeSearch {
+    TTerm Terms[MaxTerms];          // the prime implicants, in the first phase's order
+    std::int32_t Count = 0;
+    CellSet CellsOf[MaxTerms];      // the rows Terms[i] covers
+    CellSet CoveredBefore[MaxTerms];  // the rows Terms[0 .. i-1] cover
+    CellSet Ones;                   // the 1 cells of the table searched
+    CellSet Zeros;
+    int NumVars = 1;
+    CellSet ZeroShadow[256];        // scratch: see Minimizer.cpp
+};
+
+// FindPrimeImplicants on Cells[0 .. 2^N - 1] (the first phase's order, no
+// prime when there is no 0 cell), into Search alone: reentrant, allocates
+// nothing, and reads no global.
+void FindPrimeImplicants(const std::uint8_t *Cells, int N, TPrimeSearch &Search);
 
 }  // namespace core

@@ -61,12 +61,12 @@ void ProductOfSums(int N) {
     const int n = ClampNumVars(N);
     std::uint8_t before[TableSize];
     std::copy(std::begin(Table), std::end(Table), before);
-    InvertTable();
-    Simplify(N);
-    Expect(reference::CheckCover(n, Terms, TermCount), n);  // the inverted table's cover
-    InvertTable();
+    SimplifyProductOfSums(N);
     if (!std::equal(std::begin(Table), std::end(Table), before))
         Fail("the product of sums changed the table", n);
+    InvertTable();
+    Expect(reference::CheckCover(n, Terms, TermCount), n);  // the inverted table's cover
+    InvertTable();
     WriteProductOfSums(N);
     Expect(reference::CheckText(ResultText, n, true), n);
 }

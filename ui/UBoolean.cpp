@@ -134,9 +134,7 @@ void TFrmBoolean::ButtonGoClick() {
 }
 
 void TFrmBoolean::Button3Click() {
-    InvertTable();
-    Simplify(FNumVars);
-    InvertTable();
+    SimplifyProductOfSums(FNumVars);
     WriteProductOfSums(FNumVars);
     MemoResult->SetText(ResultText);
 }

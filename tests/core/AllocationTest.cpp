@@ -32,9 +32,7 @@ namespace {
 void RunEveryResultPath(int n) {
     Simplify(n);
     WriteSumOfProducts(n);
-    InvertTable();
-    Simplify(n);
-    InvertTable();
+    SimplifyProductOfSums(n);
     WriteProductOfSums(n);
 }
 

@@ -82,9 +82,7 @@ TEST(CoverProperty, ProductOfSumsTextsOfEveryThreeVariableTable) {
         int digits = code;
         for (int row = 0; row < 8; ++row, digits /= 3)
             Table[row] = static_cast<std::uint8_t>(digits % 3);
-        InvertTable();
-        Simplify(3);
-        InvertTable();
+        SimplifyProductOfSums(3);
         WriteProductOfSums(3);
         ASSERT_EQ(reference::CheckText(ResultText, 3, true), "") << "table " << reference::TableCells(3);
     }

@@ -68,9 +68,7 @@ std::string SumOfProducts(int n) {
 }
 
 std::string ProductOfSums(int n) {
-    InvertTable();
-    Simplify(n);
-    InvertTable();
+    SimplifyProductOfSums(n);
     WriteProductOfSums(n);
     return ResultText;
 }

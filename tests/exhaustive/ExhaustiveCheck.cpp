@@ -93,9 +93,7 @@ bool CheckTable(int n) {
     WriteSumOfProducts(n);
     good = good && reference::CheckText(ResultText, n, false).empty();
 
-    InvertTable();
-    Simplify(n);
-    InvertTable();
+    SimplifyProductOfSums(n);
     good = good && std::equal(std::begin(Table), std::end(Table), before);
     good = good && SoundCover(n, zeros, ones);
     WriteProductOfSums(n);
