@@ -1,0 +1,525 @@
+#include "CoverSearch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace core {
+
+namespace {
+
+constexpr int LagrangeSteps = 12;  // subgradient steps per search node
+
+int RowCount(const CellSet &s) {
+    return __builtin_popcountll(s.w[0]) + __builtin_popcountll(s.w[1]) + __builtin_popcountll(s.w[2]) +
+           __builtin_popcountll(s.w[3]);
+}
+
+bool Within(const CellSet &a, const CellSet &b) { return (a & ~b).Empty(); }
+
+template <typename Visit>
+void ForEachRow(const CellSet &s, Visit visit) {
+    for (int word = 0; word < 4; ++word) {
+        for (std::uint64_t bits = s.w[word]; bits != 0; bits &= bits - 1)
+            visit(word * 64 + __builtin_ctzll(bits));
+    }
+}
+
+void Remove(CellSet &s, int row) { s.w[row >> 6] &= ~(std::uint64_t{1} << (row & 63)); }
+
+}  // namespace
+
+TCoverSearch::TCoverSearch(std::vector<CellSet> ColumnRows, std::vector<int> Cost, TSearchLimits &Limits)
+    : FRows(std::move(ColumnRows)), FCost(std::move(Cost)), FColumnsOf(256), FLimits(Limits),
+      FState(FRows.size(), 0), FU(256, -1.0), FGrad(256), FBestU(256) {
+    for (int c = 0; c < static_cast<int>(FRows.size()); ++c)
+        ForEachRow(FRows[c], [&](int row) { FColumnsOf[row].push_back(c); });
+}
+
+void TCoverSearch::Include(int Column, CellSet &Uncovered, int &CostSoFar) {
+    FState[Column] = 1;
+    FTrail.push_back(Column);
+    FChosen.push_back(Column);
+    Uncovered &= ~FRows[Column];
+    CostSoFar += FCost[Column];
+}
+
+void TCoverSearch::Undo(std::size_t TrailMark, std::size_t ChosenMark) {
+    while (FTrail.size() > TrailMark) {
+        FState[FTrail.back()] = 0;
+        FTrail.pop_back();
+    }
+    FChosen.resize(ChosenMark);
+}
+
+// Takes every column that is the last one open for some row. False when a
+// row has none left: no cover below this point.
+bool TCoverSearch::Propagate(CellSet &Uncovered, int &CostSoFar) {
+    for (bool changed = true; changed;) {
+        changed = false;
+        bool dead = false;
+        ForEachRow(Uncovered, [&](int row) {
+            if (dead || !Uncovered.Has(row))
+                return;
+            int open = 0, last = -1;
+            for (const int c : FColumnsOf[row]) {
+                if (FState[c] == 0) {
+                    ++open;
+                    last = c;
+                    if (open > 1)
+                        break;
+                }
+            }
+            if (open == 0) {
+                dead = true;
+            } else if (open == 1) {
+                Include(last, Uncovered, CostSoFar);
+                changed = true;
+            }
+        });
+        if (dead)
+            return false;
+    }
+    return true;
+}
+
+// Rows no open column covers two of each need a column of their own: their
+// cheapest columns add up to a lower bound. Rows with the fewest columns go
+// first, as they block the fewest others.
+TCoverSearch::TBound TCoverSearch::Bound(const CellSet &Uncovered) const {
+    int rows[256], open[256], cheapest[256], count = 0;
+    ForEachRow(Uncovered, [&](int row) {
+        int n = 0, low = 1 << 30;
+        for (const int c : FColumnsOf[row]) {
+            if (FState[c] == 0) {
+                ++n;
+                low = std::min(low, FCost[c]);
+            }
+        }
+        rows[count] = row;
+        open[row] = n;
+        cheapest[row] = low;
+        ++count;
+    });
+    std::stable_sort(rows, rows + count, [&](int a, int b) { return open[a] < open[b]; });
+    TBound bound;
+    if (count > 0)
+        bound.BranchRow = rows[0];
+    CellSet blocked;
+    for (int i = 0; i < count; ++i) {
+        const int row = rows[i];
+        if (blocked.Has(row))
+            continue;
+        bound.Cost += cheapest[row];
+        ++bound.Terms;
+        for (const int c : FColumnsOf[row]) {
+            if (FState[c] == 0)
+                blocked |= FRows[c];
+        }
+    }
+    return bound;
+}
+
+// The Lagrangian bound: multipliers u on the rows, each open column's
+// reduced cost Cost - (sum of u over its rows left), and the bound sum(u) +
+// sum of the negative reduced costs, raised by subgradient steps. Since
+// every cost is a whole number and no column costs more than the dearest
+// open one, the bound also rounds up to whole columns. Returns the bound on
+// the cost of covering Uncovered, and rules out each open column that cannot
+// be in a cover cheaper than Limit (CostSoFar + bound + its reduced cost >=
+// Limit): those go on the trail.
+int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, int Iterations) {
+    FOpen.clear();
+    FStart.clear();
+    FFlat.clear();
+    int dearest = 0, cheapest = 1 << 30;
+    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
+        if (FState[c] != 0)
+            continue;
+        const CellSet rows = FRows[c] & Uncovered;
+        if (rows.Empty())
+            continue;
+        FOpen.push_back(c);
+        FStart.push_back(static_cast<int>(FFlat.size()));
+        ForEachRow(rows, [&](int row) { FFlat.push_back(row); });
+        dearest = std::max(dearest, FCost[c]);
+        cheapest = std::min(cheapest, FCost[c]);
+    }
+    FStart.push_back(static_cast<int>(FFlat.size()));
+    const int open = static_cast<int>(FOpen.size());
+    std::vector<int> rows;
+    rows.reserve(256);
+    ForEachRow(Uncovered, [&](int row) { rows.push_back(row); });
+    for (const int row : rows) {
+        if (FU[row] < 0) {  // first use: the cheapest share of a column
+            double low = 1e18;
+            for (int i = 0; i < open; ++i) {
+                for (int k = FStart[i]; k < FStart[i + 1]; ++k) {
+                    if (FFlat[k] == row)
+                        low = std::min(low, double(FCost[FOpen[i]]) / (FStart[i + 1] - FStart[i]));
+                }
+            }
+            FU[row] = low;
+        }
+    }
+
+    const double room = Limit - CostSoFar;  // a cover below must cost less
+    double best = -1e18, step = 1.0;
+    int sinceBetter = 0;
+    auto evaluate = [&](bool gradient) {
+        double bound = 0;
+        for (const int row : rows) {
+            bound += FU[row];
+            FGrad[row] = 1;
+        }
+        for (int i = 0; i < open; ++i) {
+            double reduced = FCost[FOpen[i]];
+            for (int k = FStart[i]; k < FStart[i + 1]; ++k)
+                reduced -= FU[FFlat[k]];
+            if (reduced < 0) {
+                bound += reduced;
+                if (gradient) {
+                    for (int k = FStart[i]; k < FStart[i + 1]; ++k)
+                        FGrad[FFlat[k]] -= 1;
+                }
+            }
+        }
+        return bound;
+    };
+    for (int it = 0; it < Iterations; ++it) {
+        const double bound = evaluate(true);
+        if (bound > best + 1e-9) {
+            best = bound;
+            sinceBetter = 0;
+            for (const int row : rows)
+                FBestU[row] = FU[row];
+        } else if (++sinceBetter >= 4) {
+            step *= 0.5;
+            sinceBetter = 0;
+        }
+        if (best >= room - 1e-6)
+            break;
+        double norm = 0;
+        for (const int row : rows)
+            norm += FGrad[row] * FGrad[row];
+        if (norm == 0)
+            break;  // the columns below zero cover each row once: optimal
+        const double t = step * (std::max(room, best + 1.0) - bound) / norm;
+        for (const int row : rows)
+            FU[row] = std::max(0.0, FU[row] + t * FGrad[row]);
+    }
+    for (const int row : rows)
+        FU[row] = FBestU[row];
+    best = evaluate(false);
+
+    auto whole = [&](double bound) {
+        // Whole columns: at least ceil(bound / dearest) of them, each at
+        // least the cheapest.
+        const int cost = static_cast<int>(std::ceil(bound - 1e-6));
+        const int columns = static_cast<int>(std::ceil(bound / dearest - 1e-9));
+        return std::max(cost, columns * cheapest);
+    };
+    const int result = whole(best);
+    if (CostSoFar + result < Limit) {
+        for (int i = 0; i < open; ++i) {
+            double reduced = FCost[FOpen[i]];
+            for (int k = FStart[i]; k < FStart[i + 1]; ++k)
+                reduced -= FU[FFlat[k]];
+            if (reduced > 0 && CostSoFar + whole(best + reduced) >= Limit) {
+                FState[FOpen[i]] = -1;
+                FTrail.push_back(FOpen[i]);
+            }
+        }
+    }
+    return result;
+}
+
+void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
+    const int columns = static_cast<int>(FRows.size());
+    int unusedCost = 0;
+    for (bool changed = true; changed;) {
+        changed = false;
+        const std::size_t before = FChosen.size();
+        if (!Propagate(Need, unusedCost))
+            return;  // cannot happen for a table's own primes
+        changed = FChosen.size() != before;
+
+        // Columns: j goes when another column k covers all j covers and costs
+        // less. Equal cost only in the solving copy: there j may still be in a
+        // cover of least cost, and counting needs every one.
+        std::vector<int> open;
+        for (int c = 0; c < columns; ++c) {
+            if (FState[c] == 0) {
+                if ((FRows[c] & Need).Empty()) {
+                    FState[c] = -1;
+                    FTrail.push_back(c);
+                } else {
+                    open.push_back(c);
+                }
+            }
+        }
+        for (const int j : open) {
+            const CellSet rj = FRows[j] & Need;
+            for (const int k : open) {
+                if (k == j || FState[k] != 0)
+                    continue;
+                const CellSet rk = FRows[k] & Need;
+                if (!Within(rj, rk))
+                    continue;
+                const bool worse = FCost[k] < FCost[j] ||
+                                   (DropEqualColumns && FCost[k] == FCost[j] && (!Within(rk, rj) || k < j));
+                if (worse) {
+                    FState[j] = -1;
+                    FTrail.push_back(j);
+                    changed = true;
+                    break;
+                }
+            }
+        }
+
+        // Rows: r2 goes when every open column of some r1 also covers r2, as
+        // covering r1 then covers r2. Of two rows with the same columns the
+        // later goes.
+        std::vector<int> need;
+        ForEachRow(Need, [&](int row) { need.push_back(row); });
+        const int words = (columns + 63) / 64;
+        std::vector<std::uint64_t> columnsOf(need.size() * words, 0);
+        for (std::size_t i = 0; i < need.size(); ++i) {
+            for (const int c : FColumnsOf[need[i]]) {
+                if (FState[c] == 0)
+                    columnsOf[i * words + c / 64] |= std::uint64_t{1} << (c % 64);
+            }
+        }
+        std::vector<bool> gone(need.size(), false);
+        for (std::size_t a = 0; a < need.size(); ++a) {
+            if (gone[a])
+                continue;
+            for (std::size_t b = 0; b < need.size(); ++b) {
+                if (b == a || gone[b])
+                    continue;
+                bool within = true, same = true;
+                for (int w = 0; w < words; ++w) {
+                    const std::uint64_t x = columnsOf[a * words + w], y = columnsOf[b * words + w];
+                    within = within && (x & ~y) == 0;
+                    same = same && x == y;
+                }
+                if (within && (!same || a < b)) {
+                    gone[b] = true;
+                    Remove(Need, need[b]);
+                    changed = true;
+                }
+            }
+        }
+    }
+}
+
+void TCoverSearch::Reduce(const CellSet &Need) {
+    CellSet need = Need;
+    int unusedCost = 0;
+    (void)unusedCost;
+    ReduceRoot(need, false);
+    Fixed.assign(FChosen.begin(), FChosen.end());
+    std::sort(Fixed.begin(), Fixed.end());
+    FixedCost = 0;
+    for (const int c : Fixed)
+        FixedCost += FCost[c];
+    // The reduced state stays as the base of every part's search.
+    FTrail.clear();
+    FChosen.clear();
+
+    // Parts: rows joined by a shared open column, found by growing each part
+    // from its lowest row.
+    Parts.clear();
+    CellSet left = need;
+    while (!left.Empty()) {
+        int first = -1;
+        ForEachRow(left, [&](int row) {
+            if (first < 0)
+                first = row;
+        });
+        CellSet part, frontier;
+        frontier.Add(first);
+        while (!frontier.Empty()) {
+            part |= frontier;
+            CellSet next;
+            ForEachRow(frontier, [&](int row) {
+                for (const int c : FColumnsOf[row]) {
+                    if (FState[c] == 0)
+                        next |= FRows[c];
+                }
+            });
+            frontier = next & left & ~part;
+        }
+        Parts.push_back(part);
+        left &= ~part;
+    }
+}
+
+std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, int &CoverCost) const {
+    std::vector<int> cover;
+    CellSet left = Part;
+    while (!left.Empty()) {
+        int best = -1, bestRows = 0;
+        ForEachRow(left, [&](int row) {
+            for (const int c : FColumnsOf[row]) {
+                if (FState[c] != 0)
+                    continue;
+                const int rows = RowCount(FRows[c] & left);
+                if (best < 0 || rows > bestRows || (rows == bestRows && FCost[c] < FCost[best]) ||
+                    (rows == bestRows && FCost[c] == FCost[best] && c < best)) {
+                    best = c;
+                    bestRows = rows;
+                }
+            }
+        });
+        cover.push_back(best);
+        left &= ~FRows[best];
+    }
+    // Drops what the others cover, the last taken first.
+    for (int i = static_cast<int>(cover.size()) - 1; i >= 0; --i) {
+        CellSet others;
+        for (int j = 0; j < static_cast<int>(cover.size()); ++j) {
+            if (j != i)
+                others |= FRows[cover[j]];
+        }
+        if (Within(Part, others))
+            cover.erase(cover.begin() + i);
+    }
+    std::sort(cover.begin(), cover.end());
+    CoverCost = 0;
+    for (const int c : cover)
+        CoverCost += FCost[c];
+    return cover;
+}
+
+bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, int &BestCost, int &RootBound,
+                         const std::function<void()> &OnBetter) {
+    // A copy of the state: the solving may drop columns of equal cost.
+    const std::vector<signed char> base = FState;
+    CellSet need = Part;
+    ReduceRoot(need, true);
+    int fixedCost = 0;
+    for (const int c : FChosen)
+        fixedCost += FCost[c];
+    RootBound = static_cast<int>(FChosen.size()) + Bound(need).Terms;
+
+    FBest = &Best;
+    FBestCost = &BestCost;
+    FOnBetter = &OnBetter;
+    SolveNode(need, fixedCost);
+    FTrail.clear();
+    FChosen.clear();
+    FState = base;
+    return !FLimits.Stopped;
+}
+
+void TCoverSearch::SolveNode(CellSet Uncovered, int CostSoFar) {
+    if (!FLimits.Step())
+        return;
+    const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
+    if (Propagate(Uncovered, CostSoFar) && CostSoFar < *FBestCost) {
+        if (Uncovered.Empty()) {
+            *FBest = FChosen;
+            std::sort(FBest->begin(), FBest->end());
+            *FBestCost = CostSoFar;
+            (*FOnBetter)();
+        } else {
+            const TBound bound = Bound(Uncovered);
+            if (CostSoFar + bound.Cost < *FBestCost &&
+                CostSoFar + Lagrange(Uncovered, CostSoFar, *FBestCost, LagrangeSteps) < *FBestCost) {
+                // The row with the fewest columns; its columns in the order
+                // most rows left, then cheapest, then the prime order.
+                std::vector<int> choices;
+                for (const int c : FColumnsOf[bound.BranchRow]) {
+                    if (FState[c] == 0)
+                        choices.push_back(c);
+                }
+                std::vector<int> gain(choices.size());
+                for (std::size_t i = 0; i < choices.size(); ++i)
+                    gain[i] = RowCount(FRows[choices[i]] & Uncovered);
+                std::vector<int> order(choices.size());
+                std::iota(order.begin(), order.end(), 0);
+                std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                    if (gain[a] != gain[b])
+                        return gain[a] > gain[b];
+                    return FCost[choices[a]] < FCost[choices[b]];
+                });
+                for (const int i : order) {
+                    const int c = choices[i];
+                    const std::size_t mark = FChosen.size();
+                    CellSet below = Uncovered;
+                    int cost = CostSoFar;
+                    FState[c] = 1;
+                    FTrail.push_back(c);
+                    FChosen.push_back(c);
+                    below &= ~FRows[c];
+                    cost += FCost[c];
+                    SolveNode(below, cost);
+                    FChosen.resize(mark);
+                    FState[c] = -1;  // the next choices do without it
+                    if (FLimits.Stopped)
+                        break;
+                }
+            }
+        }
+    }
+    Undo(trailMark, chosenMark);
+}
+
+bool TCoverSearch::Count(const CellSet &Part, int Target, std::int64_t Cap, std::vector<int> &First,
+                         std::int64_t &Found) {
+    FTarget = Target;
+    FCap = Cap;
+    FFound = 0;
+    FFirst = &First;
+    First.clear();
+    CountNode(Part, 0);
+    Found = FFound;
+    FTrail.clear();
+    FChosen.clear();
+    return !FLimits.Stopped;
+}
+
+// Include-or-exclude on the earliest open column that still covers a row:
+// the covers come out in the order of their sorted column lists.
+void TCoverSearch::CountNode(CellSet Uncovered, int CostSoFar) {
+    if (FFound > FCap || !FLimits.Step())
+        return;
+    const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
+    // Ruling columns out may leave rows a single column: propagate again.
+    bool open = true;
+    for (std::size_t ruledOut = 0; open;) {
+        open = Propagate(Uncovered, CostSoFar) && CostSoFar <= FTarget && !Uncovered.Empty() &&
+               CostSoFar + Bound(Uncovered).Cost <= FTarget;
+        if (!open)
+            break;
+        ruledOut = FTrail.size();
+        open = CostSoFar + Lagrange(Uncovered, CostSoFar, FTarget + 1, LagrangeSteps) <= FTarget;
+        if (FTrail.size() == ruledOut)
+            break;
+    }
+    if (Uncovered.Empty() && CostSoFar == FTarget) {
+        if (++FFound == 1) {
+            *FFirst = FChosen;
+            std::sort(FFirst->begin(), FFirst->end());
+        }
+    } else if (open) {
+        int next = -1;
+        for (int c = 0; c < static_cast<int>(FRows.size()) && next < 0; ++c) {
+            if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())
+                next = c;
+        }
+        const std::size_t mark = FChosen.size();
+        FState[next] = 1;
+        FTrail.push_back(next);
+        FChosen.push_back(next);
+        CountNode(Uncovered & ~FRows[next], CostSoFar + FCost[next]);
+        FChosen.resize(mark);
+        FState[next] = -1;
+        if (!FLimits.Stopped)
+            CountNode(Uncovered, CostSoFar);
+    }
+    Undo(trailMark, chosenMark);
+}
+
+}  // namespace core

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "CellSet.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// Minimum-cost set cover over at most 256 rows, for the exact minimizer: the
+// rows are the 1 cells, the columns the prime implicants. Columns are
+// numbered in the prime order; the search and its ties follow that order.
+namespace core {
+
+// Steps counted against a budget; Cancel may be set from another thread.
+struct TSearchLimits {
+    const std::atomic<bool> *Cancel = nullptr;
+    std::atomic<std::int64_t> *SharedSteps = nullptr;  // published every 1024 steps
+    std::int64_t Budget = 0;
+    std::int64_t Steps = 0;
+    bool Stopped = false;
+
+    bool Step() {
+        if (Stopped)
+            return false;
+        if ((++Steps & 1023) == 0 && SharedSteps != nullptr)
+            SharedSteps->store(Steps, std::memory_order_relaxed);
+        if (Steps > Budget || (Cancel != nullptr && Cancel->load(std::memory_order_relaxed))) {
+            Stopped = true;
+            --Steps;  // the step not taken
+        }
+        return !Stopped;
+    }
+};
+
+class TCoverSearch {
+public:
+    // ColumnRows[c]: the rows column c covers; Cost[c] > 0.
+    TCoverSearch(std::vector<CellSet> ColumnRows, std::vector<int> Cost, TSearchLimits &Limits);
+
+    // Reduces the problem of covering Need without losing any cover of least
+    // cost: takes the columns every cover needs (Fixed), drops rows whose
+    // cover follows from another row's and columns that are strictly worse
+    // than another one, then splits the rows left into Parts that share no
+    // column. Solve and Count then work on one part at a time.
+    void Reduce(const CellSet &Need);
+    std::vector<int> Fixed;
+    int FixedCost = 0;
+    std::vector<CellSet> Parts;
+
+    // The least cost of a part, by branch and bound: Best holds a cover of
+    // the part (ascending columns) and BestCost its cost, improved in place;
+    // OnBetter runs after each improvement. False when the limits stopped it
+    // (Best is then the best found). RootBound: the terms no cover of the
+    // part can do without, known before the search.
+    bool Solve(const CellSet &Part, std::vector<int> &Best, int &BestCost, int &RootBound,
+               const std::function<void()> &OnBetter);
+
+    // Enumerates the covers of a part that cost exactly Target, in the order
+    // of their sorted column lists (so First is the earliest), stopping past
+    // Cap of them. Count is then Cap + 1 at most. False when stopped.
+    bool Count(const CellSet &Part, int Target, std::int64_t Cap, std::vector<int> &First, std::int64_t &Found);
+
+    // A quick cover of a part, no redundant column: the start of Solve.
+    std::vector<int> GreedyCover(const CellSet &Part, int &CoverCost) const;
+
+private:
+    struct TBound {
+        int Cost = 0;       // cost the rows left need at least
+        int Terms = 0;      // columns they need at least
+        int BranchRow = -1; // the row with the fewest columns left
+    };
+
+    bool Propagate(CellSet &Uncovered, int &CostSoFar);
+    int Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, int Iterations);
+    TBound Bound(const CellSet &Uncovered) const;
+    void Include(int Column, CellSet &Uncovered, int &CostSoFar);
+    void Undo(std::size_t TrailMark, std::size_t ChosenMark);
+    void ReduceRoot(CellSet &Need, bool DropEqualColumns);
+    void SolveNode(CellSet Uncovered, int CostSoFar);
+    void CountNode(CellSet Uncovered, int CostSoFar);
+
+    std::vector<CellSet> FRows;
+    std::vector<int> FCost;
+    std::vector<std::vector<int>> FColumnsOf;  // per row, ascending
+    TSearchLimits &FLimits;
+
+    // The search state: 0 open, 1 taken, -1 ruled out; changes go on the
+    // trail and are undone on the way back.
+    std::vector<signed char> FState;
+    std::vector<int> FTrail;
+    std::vector<int> FChosen;
+
+    // The Lagrangian bound's multipliers, one per row, kept from node to
+    // node as a warm start, and its scratch.
+    std::vector<double> FU;
+    std::vector<int> FOpen, FStart, FFlat;
+    std::vector<double> FGrad, FBestU;
+
+    std::vector<int> *FBest = nullptr;
+    int *FBestCost = nullptr;
+    const std::function<void()> *FOnBetter = nullptr;
+    int FTarget = 0;
+    std::int64_t FCap = 0, FFound = 0;
+    std::vector<int> *FFirst = nullptr;
+};
+
+}  // namespace core

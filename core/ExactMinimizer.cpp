@@ -1,0 +1,217 @@
+#include "ExactMinimizer.h"
+
+#include "CoverSearch.h"
+#include "TruthTable.h"
+
+#include <algorithm>
+
+namespace core {
+
+namespace {
+
+// A column's cost: one term outweighs every literal a cover can have (at
+// most 256 terms of 8 literals), so the least cost is the fewest terms, then
+// the fewest literals.
+constexpr int TermWeight = 4096;
+
+int Literals(const TTerm &t) { return __builtin_popcount(t.Mask); }
+
+}  // namespace
+
+TExactMinimizer::TExactMinimizer(std::int64_t Budget)
+    : FBudget(Budget), FPrimes(std::make_unique<TPrimeSearch>()) {}
+
+void TExactMinimizer::Cancel() { FCancel.store(true, std::memory_order_relaxed); }
+
+TMinimalProgress TExactMinimizer::Progress() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    TMinimalProgress progress = FProgress;
+    if (!progress.Done)
+        progress.Steps = std::max(progress.Steps, FSharedSteps.load(std::memory_order_relaxed));
+    return progress;
+}
+
+TMinimalResult TExactMinimizer::BestSoFar() const {
+    std::lock_guard<std::mutex> lock(FLock);
+    return FBest;
+}
+
+void TExactMinimizer::Publish(const TMinimalResult &Best) {
+    std::lock_guard<std::mutex> lock(FLock);
+    FBest = Best;
+    FProgress.BestTerms = static_cast<int>(Best.Terms.size());
+    FProgress.BestLiterals = Best.Literals;
+    FProgress.LowerBound = Best.LowerBound;
+    FProgress.Steps = Best.Steps;
+}
+
+TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResultForm Form) {
+    const int n = ClampNumVars(N);
+    const int rows = 1 << n;
+    std::uint8_t cells[TableSize] = {};
+    for (int row = 0; row < rows; ++row) {
+        const std::uint8_t cell = Cells[row] >= cvDontCare ? cvDontCare : Cells[row];
+        cells[row] = Form == TResultForm::rfProductOfSums && cell != cvDontCare ? cvTrue - cell : cell;
+    }
+    TPrimeSearch &primes = *FPrimes;
+    FindPrimeImplicants(cells, n, primes);
+
+    TMinimalResult result;
+    auto finish = [&](TMinimalResult &r) {
+        Publish(r);
+        std::lock_guard<std::mutex> lock(FLock);
+        FProgress.Done = true;
+        return r;
+    };
+    if (primes.Ones.Empty() || primes.Zeros.Empty()) {
+        // A constant: no term to write. (With no 0 cell there are no primes.)
+        result.Proven = true;
+        result.Solutions = 1;
+        result.Cancelled = FCancel.load();
+        return finish(result);
+    }
+
+    // Columns: the primes that cover a 1 cell, in the prime order.
+    std::vector<int> primeOf;
+    std::vector<CellSet> columnRows;
+    std::vector<int> cost;
+    for (int i = 0; i < primes.Count; ++i) {
+        const CellSet ones = primes.CellsOf[i] & primes.Ones;
+        if (!ones.Empty()) {
+            primeOf.push_back(i);
+            columnRows.push_back(ones);
+            cost.push_back(TermWeight + Literals(primes.Terms[i]));
+        }
+    }
+    const int columns = static_cast<int>(primeOf.size());
+
+    TSearchLimits limits;
+    limits.Cancel = &FCancel;
+    limits.SharedSteps = &FSharedSteps;
+    limits.Budget = FBudget;
+    TCoverSearch search(columnRows, cost, limits);
+
+    auto makeResult = [&](const std::vector<int> &cover, int lowerBound) {
+        TMinimalResult r;
+        std::vector<int> sorted = cover;
+        std::sort(sorted.begin(), sorted.end());
+        for (const int c : sorted) {
+            r.Terms.push_back(primes.Terms[primeOf[c]]);
+            r.Literals += Literals(r.Terms.back());
+        }
+        r.LowerBound = std::min(lowerBound, static_cast<int>(r.Terms.size()));
+        r.Solutions = 1;  // itself, at least
+        r.Steps = limits.Steps;
+        r.Cancelled = FCancel.load();
+        return r;
+    };
+    auto costOf = [&](const std::vector<int> &cover) {
+        int total = 0;
+        for (const int c : cover)
+            total += cost[c];
+        return total;
+    };
+
+    // The start: Simplify's own greedy pass over the same primes, so the
+    // result is never worse than the buttons'.
+    std::vector<int> greedy;
+    {
+        std::vector<int> columnOf(primes.Count, -1);
+        for (int c = 0; c < columns; ++c)
+            columnOf[primeOf[c]] = c;
+        CellSet keptLater;
+        for (int d = primes.Count - 1; d >= 0; --d) {
+            const CellSet onlyHere =
+                primes.Ones & primes.CellsOf[d] & ~(primes.CoveredBefore[d] | keptLater);
+            if (!onlyHere.Empty()) {
+                keptLater |= primes.CellsOf[d];
+                greedy.push_back(columnOf[d]);
+            }
+        }
+    }
+    Publish(makeResult(greedy, 1));
+
+    search.Reduce(primes.Ones);
+    const int parts = static_cast<int>(search.Parts.size());
+    std::vector<std::vector<int>> partBest(parts);
+    std::vector<int> partCost(parts), partBound(parts, 0);
+    std::vector<bool> partSolved(parts, false);
+    for (int p = 0; p < parts; ++p) {
+        partBest[p] = search.GreedyCover(search.Parts[p], partCost[p]);
+        partBound[p] = 1;
+    }
+    const int fixedTerms = static_cast<int>(search.Fixed.size());
+
+    // The best whole cover now: the fixed columns and each part's best, or
+    // the greedy pass while that is cheaper.
+    auto lowerBound = [&] {
+        int bound = fixedTerms;
+        for (int p = 0; p < parts; ++p)
+            bound += partSolved[p] ? static_cast<int>(partBest[p].size()) : partBound[p];
+        return bound;
+    };
+    auto whole = [&] {
+        std::vector<int> cover = search.Fixed;
+        for (int p = 0; p < parts; ++p)
+            cover.insert(cover.end(), partBest[p].begin(), partBest[p].end());
+        return cover;
+    };
+    int bestCost = costOf(greedy);
+    auto publishBetter = [&] {
+        const std::vector<int> cover = whole();
+        const int total = costOf(cover);
+        if (total < bestCost) {
+            bestCost = total;
+            Publish(makeResult(cover, lowerBound()));
+        } else {
+            Publish(makeResult(greedy, lowerBound()));  // the bound moved
+        }
+    };
+    publishBetter();
+
+    bool complete = true;
+    for (int p = 0; p < parts && complete; ++p) {
+        int rootBound = 0;
+        complete = search.Solve(search.Parts[p], partBest[p], partCost[p], rootBound, publishBetter);
+        partBound[p] = rootBound;
+        partSolved[p] = complete;
+        publishBetter();
+    }
+
+    // Each part's covers of its least cost, counted and the first taken.
+    std::int64_t solutions = 1;
+    bool more = false;
+    for (int p = 0; p < parts && complete; ++p) {
+        std::vector<int> first;
+        std::int64_t found = 0;
+        complete = search.Count(search.Parts[p], partCost[p], MaxSolutions, first, found);
+        if (complete && !first.empty())
+            partBest[p] = first;
+        if (found > MaxSolutions || solutions * found > MaxSolutions)
+            more = true;
+        else
+            solutions *= found;
+    }
+
+    if (complete) {
+        result = makeResult(whole(), lowerBound());
+        result.Proven = true;
+        result.LowerBound = static_cast<int>(result.Terms.size());
+        result.Solutions = more ? MaxSolutions : solutions;
+        result.MoreSolutions = more;
+    } else {
+        const std::vector<int> cover = whole();
+        result = makeResult(costOf(cover) < costOf(greedy) ? cover : greedy, lowerBound());
+    }
+    return finish(result);
+}
+
+void LoadTerms(const TMinimalResult &Result) {
+    TermCount = 0;
+    for (const TTerm &t : Result.Terms) {
+        if (TermCount < MaxTerms)
+            Terms[TermCount++] = t;
+    }
+}
+
+}  // namespace core

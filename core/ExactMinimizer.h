@@ -1,0 +1,104 @@
+#pragma once
+
+// The exact minimizer: the cover by prime implicants with the fewest terms,
+// then the fewest literals, with a proof. The greedy Simplify stays what the
+// buttons run; this one runs beside it, off the window's thread. Its names,
+// types and meanings are shared with the window, the map window, the command
+// line and the tests.
+//
+// Method (CoverSearch.h): the primes come from the same prime search as
+// Simplify; essential primes, row dominance and strictly worse columns are
+// removed, the rest splits into independent parts, and each part is solved by
+// branch and bound (bound: rows no one prime covers two of), then enumerated
+// in the prime order to count its minimal covers and pick the first.
+#include "Minimizer.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace core {
+
+enum class TResultForm { rfSumOfProducts, rfProductOfSums };
+
+struct TMinimalResult {
+    // The cover, in the first phase's order (literal count, then mask
+    // descending, then Value descending). For a product of sums these are the
+    // terms of the inverted table, as Simplify leaves them for
+    // WriteProductOfSums. Empty for a constant function.
+    std::vector<TTerm> Terms;
+    int Literals = 0;             // total literal count of Terms
+    bool Proven = false;          // fewest terms, then fewest literals: proven
+    int LowerBound = 0;           // no cover has fewer terms; == Terms.size() when Proven
+    // Distinct covers of this same cost; exact when Proven && !MoreSolutions,
+    // 1 for a constant. With MoreSolutions it is MaxSolutions: "more than".
+    std::int64_t Solutions = 0;
+    bool MoreSolutions = false;   // there are more than MaxSolutions of them
+    bool Cancelled = false;       // Cancel() stopped the search
+    std::int64_t Steps = 0;       // search steps spent
+};
+
+struct TMinimalProgress {
+    bool Done = false;            // Minimize has returned
+    int BestTerms = -1;           // terms of the best cover so far; -1 before the first
+    int BestLiterals = -1;
+    int LowerBound = 0;
+    std::int64_t Steps = 0;
+};
+
+// One object runs one search: make it, call Minimize once (on any thread),
+// read the result. Progress, BestSoFar and Cancel may be called from any
+// other thread at any moment while Minimize runs. Cancel is sticky.
+//
+// Ties: among covers of the fewest terms and then literals, the result is the
+// one whose sorted list of positions in the prime order is lexicographically
+// first (equivalently: the first prime in which two such covers differ
+// belongs to the result).
+//
+// Proven means the whole search finished: the cost is the minimum, the cover
+// is the first one as above, and Solutions is counted (up to the cap). A run
+// stopped by Cancel or the budget keeps the best cover found, which is never
+// worse than Simplify's, and LowerBound as far as it was proven.
+class TExactMinimizer {
+public:
+    // Search steps (nodes of the search trees). A step costs about a
+    // microsecond; every table of up to 8 variables tried needed far fewer
+    // (see the README), so the budget only guards against the unforeseen.
+    static constexpr std::int64_t DefaultBudget = 20'000'000;
+    // Counting stops past this many minimal covers: enough to tell "a few"
+    // from "very many" in the window, cheap to enumerate.
+    static constexpr std::int64_t MaxSolutions = 1000;
+
+    explicit TExactMinimizer(std::int64_t Budget = DefaultBudget);
+    TExactMinimizer(const TExactMinimizer &) = delete;
+    TExactMinimizer &operator=(const TExactMinimizer &) = delete;
+
+    // Cells: the first 2^N cells of a table (0, 1, 2 or more = don't-care),
+    // copied at the start; N is held within 1..8. For rfProductOfSums the
+    // search runs on the inverted cells. Never touches the core's globals.
+    TMinimalResult Minimize(const std::uint8_t *Cells, int N, TResultForm Form);
+
+    void Cancel();
+    TMinimalProgress Progress() const;
+    TMinimalResult BestSoFar() const;
+
+private:
+    void Publish(const TMinimalResult &Best);  // a better cover or bound
+
+    std::int64_t FBudget;
+    std::unique_ptr<TPrimeSearch> FPrimes;  // 0.5 MB, off the stack
+    std::atomic<bool> FCancel{false};
+    std::atomic<std::int64_t> FSharedSteps{0};  // Progress reads it between snapshots
+    mutable std::mutex FLock;  // guards the two below
+    TMinimalProgress FProgress;
+    TMinimalResult FBest;
+};
+
+// Puts Result.Terms into Terms/TermCount so that WriteSumOfProducts or
+// WriteProductOfSums prints it. Call it on the thread that owns the globals
+// (the window's). Cover is left alone.
+void LoadTerms(const TMinimalResult &Result);
+
+}  // namespace core
