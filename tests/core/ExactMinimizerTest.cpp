@@ -14,6 +14,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace core;
@@ -60,7 +61,8 @@ std::string DifferenceFromReference(const std::uint8_t *cells, int n, TResultFor
     if (got.LowerBound != static_cast<int>(want.Terms.size()))
         return where + "LowerBound " + std::to_string(got.LowerBound);
     const bool more = want.Solutions > TExactMinimizer::MaxSolutions;
-    if (got.MoreSolutions != more || (!more && got.Solutions != want.Solutions))
+    // Past the cap the count stops at it and says "more".
+    if (got.MoreSolutions != more || got.Solutions != (more ? TExactMinimizer::MaxSolutions : want.Solutions))
         return where + std::to_string(got.Solutions) + (got.MoreSolutions ? " or more" : "") +
                " solutions, the reference counts " + std::to_string(want.Solutions);
     return "";
@@ -238,6 +240,7 @@ TEST(ExactMinimizer, ThreeFourOrFiveOfEightInputsNeedsFiftySixTerms) {
 
 // A search stopped by its budget or by Cancel still hands back a usable
 // cover, no worse than the greedy one, and does not claim to be proven.
+// None of this function's primes is essential, so it takes a real search.
 TEST(ExactMinimizer, StoppedSearchStillGivesAPrimeCover) {
     struct Case {
         const char *name;
@@ -251,7 +254,9 @@ TEST(ExactMinimizer, StoppedSearchStillGivesAPrimeCover) {
     for (const Case &c : cases) {
         for (TResultForm form : {Sop, Pos}) {
             SCOPED_TRACE(std::string(c.name) + (form == Pos ? ", product of sums" : ", sum of products"));
-            LoadSym345();
+            LoadSym345();  // the product of sums runs on the inverted cells: this one again
+            if (form == Pos)
+                InvertTable();
             TExactMinimizer exact(c.budget);
             if (c.cancelFirst)
                 exact.Cancel();
