@@ -249,6 +249,7 @@ TEST(ExactMinimizer, StoppedSearchStillGivesAPrimeCover) {
     };
     const Case cases[] = {
         {"budget of one step", 1, false},
+        {"budget of a thousand steps", 1000, false},  // stops between better covers
         {"cancelled before it starts", TExactMinimizer::DefaultBudget, true},
     };
     for (const Case &c : cases) {
