@@ -76,7 +76,12 @@ void ProductOfSums(int N) {
     Expect(reference::CheckText(ResultText, n, true), n);
 }
 
-constexpr std::int64_t FuzzBudget = 1000;
+// The exact search costs far more than the greedy pass (under the fuzzer's
+// instrumentation a few milliseconds a table), so each input runs it on its
+// first few simplifications only, each with a small budget.
+constexpr std::int64_t FuzzBudget = 200;
+constexpr int ExactSearchesPerInput = 1;
+int exactSearchesLeft = 0;
 
 bool SameResult(const TMinimalResult &a, const TMinimalResult &b) {
     return a.Terms == b.Terms && a.Literals == b.Literals && a.Proven == b.Proven &&
@@ -87,6 +92,9 @@ bool SameResult(const TMinimalResult &a, const TMinimalResult &b) {
 // Called right after the greedy path of the same form, whose terms are
 // still in the globals.
 void ExactSearch(int N, TResultForm form) {
+    if (exactSearchesLeft == 0)
+        return;
+    --exactSearchesLeft;
     const int n = ClampNumVars(N);
     const bool productOfSums = form == TResultForm::rfProductOfSums;
     const int greedyTerms = TermCount;
@@ -144,6 +152,7 @@ void RowTextOf(int index, int N) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     ClearTable();  // each input starts as the program does
+    exactSearchesLeft = ExactSearchesPerInput;
     Reader input(data, size);
     while (!input.Done()) {
         switch (input.Byte() % 8) {
