@@ -9,6 +9,7 @@ namespace core {
 namespace {
 
 constexpr int LagrangeSteps = 12;  // subgradient steps per search node
+constexpr int RootLagrangeSteps = 400;
 
 int RowCount(const CellSet &s) {
     return __builtin_popcountll(s.w[0]) + __builtin_popcountll(s.w[1]) + __builtin_popcountll(s.w[2]) +
@@ -31,7 +32,7 @@ void Remove(CellSet &s, int row) { s.w[row >> 6] &= ~(std::uint64_t{1} << (row &
 
 TCoverSearch::TCoverSearch(std::vector<CellSet> ColumnRows, std::vector<int> Cost, TSearchLimits &Limits)
     : FRows(std::move(ColumnRows)), FCost(std::move(Cost)), FColumnsOf(256), FLimits(Limits),
-      FState(FRows.size(), 0), FU(256, -1.0), FGrad(256), FBestU(256) {
+      FState(FRows.size(), 0), FU(256, -1.0), FFresh(256, false), FGrad(256), FBestU(256) {
     for (int c = 0; c < static_cast<int>(FRows.size()); ++c)
         ForEachRow(FRows[c], [&](int row) { FColumnsOf[row].push_back(c); });
 }
@@ -101,7 +102,15 @@ TCoverSearch::TBound TCoverSearch::Bound(const CellSet &Uncovered) const {
         cheapest[row] = low;
         ++count;
     });
-    std::stable_sort(rows, rows + count, [&](int a, int b) { return open[a] < open[b]; });
+    // Counting sort by open columns, rows ascending within a count.
+    int sorted[256], start[258] = {};
+    for (int i = 0; i < count; ++i)
+        ++start[std::min(open[rows[i]], 256) + 1];
+    for (int k = 1; k < 258; ++k)
+        start[k] += start[k - 1];
+    for (int i = 0; i < count; ++i)
+        sorted[start[std::min(open[rows[i]], 256)]++] = rows[i];
+    std::copy(sorted, sorted + count, rows);
     TBound bound;
     if (count > 0)
         bound.BranchRow = rows[0];
@@ -150,18 +159,17 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, i
     std::vector<int> rows;
     rows.reserve(256);
     ForEachRow(Uncovered, [&](int row) { rows.push_back(row); });
-    for (const int row : rows) {
-        if (FU[row] < 0) {  // first use: the cheapest share of a column
-            double low = 1e18;
-            for (int i = 0; i < open; ++i) {
-                for (int k = FStart[i]; k < FStart[i + 1]; ++k) {
-                    if (FFlat[k] == row)
-                        low = std::min(low, double(FCost[FOpen[i]]) / (FStart[i + 1] - FStart[i]));
-                }
-            }
-            FU[row] = low;
+    // First use of a row: the cheapest share of a column over its rows.
+    for (int i = 0; i < open; ++i) {
+        const double share = double(FCost[FOpen[i]]) / (FStart[i + 1] - FStart[i]);
+        for (int k = FStart[i]; k < FStart[i + 1]; ++k) {
+            double &u = FU[FFlat[k]];
+            if (u < 0 || (u > share && FFresh[FFlat[k]]))
+                u = share, FFresh[FFlat[k]] = true;
         }
     }
+    for (const int row : rows)
+        FFresh[row] = false;
 
     const double room = Limit - CostSoFar;  // a cover below must cost less
     double best = -1e18, step = 1.0;
@@ -196,6 +204,8 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, i
         } else if (++sinceBetter >= 4) {
             step *= 0.5;
             sinceBetter = 0;
+            if (step < 1.0 / 64)
+                break;  // the bound has settled
         }
         if (best >= room - 1e-6)
             break;
@@ -260,7 +270,12 @@ void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
         }
         for (const int j : open) {
             const CellSet rj = FRows[j] & Need;
-            for (const int k : open) {
+            int lowest = -1;  // a column that covers all j covers covers this row
+            ForEachRow(rj, [&](int row) {
+                if (lowest < 0)
+                    lowest = row;
+            });
+            for (const int k : FColumnsOf[lowest]) {
                 if (k == j || FState[k] != 0)
                     continue;
                 const CellSet rk = FRows[k] & Need;
@@ -403,10 +418,53 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, int &BestC
         fixedCost += FCost[c];
     RootBound = static_cast<int>(FChosen.size()) + Bound(need).Terms;
 
-    FBest = &Best;
-    FBestCost = &BestCost;
+    if (fixedCost + Bound(need).Cost >= BestCost)
+        RootBound = -1;  // the start is already the least cost
+    if (RootBound < 0) {
+        RootBound = static_cast<int>(Best.size());
+        FTrail.clear();
+        FChosen.clear();
+        FState = base;
+        return true;
+    }
+    // A long subgradient run here; the nodes below start from its multipliers.
+    Lagrange(need, fixedCost, BestCost, RootLagrangeSteps);
     FOnBetter = &OnBetter;
-    SolveNode(need, fixedCost);
+
+    // Deepening on the number of terms: first look only for covers of
+    // RootBound columns, then one more, and so on. A search with a tight
+    // limit prunes hard, and each one that finds nothing raises the bound;
+    // the first that finds a cover has found the least cost (its search
+    // keeps the cheapest below its limit).
+    int dearest = 0;
+    for (std::size_t c = 0; c < FRows.size(); ++c) {
+        if (FState[c] == 0)
+            dearest = std::max(dearest, FCost[c]);
+    }
+    for (;;) {
+        const int fixedTerms = static_cast<int>(FChosen.size());
+        const std::int64_t fewTerms = fixedCost + std::int64_t{RootBound - fixedTerms} * dearest + 1;
+        if (fewTerms >= BestCost) {
+            FBest = &Best;
+            FBestCost = &BestCost;
+            SolveNode(need, fixedCost);
+            break;
+        }
+        std::vector<int> found;
+        int limit = static_cast<int>(fewTerms);
+        FBest = &found;
+        FBestCost = &limit;
+        SolveNode(need, fixedCost);
+        if (FLimits.Stopped)
+            break;
+        if (!found.empty()) {
+            Best = found;
+            BestCost = limit;
+            break;
+        }
+        ++RootBound;  // no cover of RootBound terms
+        OnBetter();
+    }
     FTrail.clear();
     FChosen.clear();
     FState = base;
@@ -473,6 +531,7 @@ bool TCoverSearch::Count(const CellSet &Part, int Target, std::int64_t Cap, std:
     FFound = 0;
     FFirst = &First;
     First.clear();
+    Lagrange(Part, 0, Target + 1, RootLagrangeSteps);
     CountNode(Part, 0);
     Found = FFound;
     FTrail.clear();

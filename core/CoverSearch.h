@@ -94,6 +94,7 @@ private:
     // The Lagrangian bound's multipliers, one per row, kept from node to
     // node as a warm start, and its scratch.
     std::vector<double> FU;
+    std::vector<bool> FFresh;  // set during the first use of a row
     std::vector<int> FOpen, FStart, FFlat;
     std::vector<double> FGrad, FBestU;
 

@@ -171,9 +171,7 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
 
     bool complete = true;
     for (int p = 0; p < parts && complete; ++p) {
-        int rootBound = 0;
-        complete = search.Solve(search.Parts[p], partBest[p], partCost[p], rootBound, publishBetter);
-        partBound[p] = rootBound;
+        complete = search.Solve(search.Parts[p], partBest[p], partCost[p], partBound[p], publishBetter);
         partSolved[p] = complete;
         publishBetter();
     }

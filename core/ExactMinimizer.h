@@ -68,8 +68,9 @@ public:
     // (see the README), so the budget only guards against the unforeseen.
     static constexpr std::int64_t DefaultBudget = 20'000'000;
     // Counting stops past this many minimal covers: enough to tell "a few"
-    // from "very many" in the window, cheap to enumerate.
-    static constexpr std::int64_t MaxSolutions = 1000;
+    // from "many" in the window. Enumerating them is most of the work on
+    // ordinary tables (about one step each), so the cap stays small.
+    static constexpr std::int64_t MaxSolutions = 100;
 
     explicit TExactMinimizer(std::int64_t Budget = DefaultBudget);
     TExactMinimizer(const TExactMinimizer &) = delete;
