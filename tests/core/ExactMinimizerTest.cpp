@@ -239,32 +239,47 @@ TEST(ExactMinimizer, ThreeFourOrFiveOfEightInputsNeedsFiftySixTerms) {
 }
 
 // A search stopped by its budget or by Cancel still hands back a usable
-// cover, no worse than the greedy one, and does not claim to be proven.
-// None of this function's primes is essential, so it takes a real search.
+// cover, no worse than the greedy one, and never claims a proof it has not
+// finished. None of these functions' primes is essential, so they take a
+// real search; the budgets stop it at different depths.
 TEST(ExactMinimizer, StoppedSearchStillGivesAPrimeCover) {
-    struct Case {
+    struct Function {
         const char *name;
+        std::vector<int> zeroRows;  // rows cleared after loading the function of 3 to 5 of 8
+    };
+    const Function functions[] = {
+        {"3 to 5 of 8 inputs", {}},
+        {"3 to 5 of 8 inputs but rows 19, 73 and 180", {19, 73, 180}},  // found by the fuzzer
+    };
+    struct Run {
         std::int64_t budget;
         bool cancelFirst;
     };
-    const Case cases[] = {
-        {"budget of one step", 1, false},
-        {"budget of a thousand steps", 1000, false},  // stops between better covers
-        {"cancelled before it starts", TExactMinimizer::DefaultBudget, true},
-    };
-    for (const Case &c : cases) {
-        for (TResultForm form : {Sop, Pos}) {
-            SCOPED_TRACE(std::string(c.name) + (form == Pos ? ", product of sums" : ", sum of products"));
-            LoadSym345();  // the product of sums runs on the inverted cells: this one again
-            if (form == Pos)
-                InvertTable();
-            TExactMinimizer exact(c.budget);
-            if (c.cancelFirst)
-                exact.Cancel();
-            TMinimalResult result;
-            CheckAgainstGreedy(8, form, exact, result);
-            EXPECT_FALSE(result.Proven);
-            EXPECT_EQ(result.Cancelled, c.cancelFirst);
+    const Run runs[] = {{1, false}, {10, false}, {100, false}, {1000, false}, {10000, false},
+                        {TExactMinimizer::DefaultBudget, true}};
+    for (const Function &f : functions) {
+        for (const Run &run : runs) {
+            for (TResultForm form : {Sop, Pos}) {
+                SCOPED_TRACE(std::string(f.name) + (form == Pos ? ", inverted, product of sums" : ", sum of products") +
+                             (run.cancelFirst ? ", cancelled before it starts" : ", budget " + std::to_string(run.budget)));
+                LoadSym345();
+                for (int row : f.zeroRows)
+                    Table[row] = cvFalse;
+                if (form == Pos)  // the search runs on the inverted cells: the same function
+                    InvertTable();
+                TExactMinimizer exact(run.budget);
+                if (run.cancelFirst)
+                    exact.Cancel();
+                TMinimalResult result;
+                CheckAgainstGreedy(8, form, exact, result);
+                EXPECT_EQ(result.Cancelled, run.cancelFirst);
+                if (run.cancelFirst || run.budget == 1) {
+                    EXPECT_FALSE(result.Proven);
+                }
+                if (!result.Proven) {
+                    EXPECT_LE(result.Steps, run.budget);
+                }
+            }
         }
     }
 }
