@@ -1,6 +1,7 @@
 // Times the minimizer and both result paths on the benchmark set, beside the
 // plain-loop minimizer, and ends with a table of the speed-ups.
 #include "BenchFunctions.h"
+#include "ExactMinimizer.h"
 #include "ExpressionWriter.h"
 #include "Minimizer.h"
 #include "PlainMinimizer.h"
@@ -10,7 +11,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <random>
+#include <sstream>
 
 namespace {
 
@@ -49,6 +53,71 @@ void PlainSimplify(benchmark::State &state, const BenchFunction *function) {
     }
 }
 
+// The exact minimizer on one table, on one side; counters say what it found.
+struct ExactCase {
+    std::string name;
+    std::vector<std::uint8_t> cells;
+    core::TResultForm form = core::TResultForm::rfSumOfProducts;
+};
+
+void Exact(benchmark::State &state, const ExactCase *c) {
+    core::TMinimalResult result;
+    for (auto _ : state) {
+        core::TExactMinimizer exact;
+        result = exact.Minimize(c->cells.data(), 8, c->form);
+        benchmark::DoNotOptimize(result.Terms.data());
+    }
+    state.counters["terms"] = static_cast<double>(result.Terms.size());
+    state.counters["literals"] = result.Literals;
+    state.counters["proven"] = result.Proven;
+    state.counters["steps"] = static_cast<double>(result.Steps);
+    state.counters["covers"] = static_cast<double>(result.Solutions) + (result.MoreSolutions ? 0.5 : 0.0);
+}
+
+// Twenty seeded tables at each density, both sides each, then the hard
+// tables of bench/hard-exact-8.txt on their slow side.
+std::vector<ExactCase> ExactCases() {
+    std::vector<ExactCase> cases;
+    for (const BenchFunction &function : BenchFunctions())
+        cases.push_back({"ExactSet/" + function.name, {function.cells, function.cells + 256}});
+    const struct {
+        const char *name;
+        int ones, zeros;  // percent; the rest are don't-cares
+    } densities[] = {{"ones10", 10, 90}, {"ones50", 50, 50}, {"ones90", 90, 10}, {"ones40dc20", 40, 40}};
+    std::mt19937 random(8);
+    for (const auto &density : densities) {
+        for (int table = 0; table < 20; ++table) {
+            std::vector<std::uint8_t> cells(256);
+            for (auto &cell : cells) {
+                const int roll = static_cast<int>(random() % 100);
+                cell = roll < density.ones ? core::cvTrue : roll < density.ones + density.zeros ? core::cvFalse : core::cvDontCare;
+            }
+            const std::string name = std::string(density.name) + "/" + std::to_string(table);
+            cases.push_back({"ExactRandomSop/" + name, cells, core::TResultForm::rfSumOfProducts});
+            cases.push_back({"ExactRandomPos/" + name, cells, core::TResultForm::rfProductOfSums});
+        }
+    }
+    std::ifstream hard(BENCH_SOURCE_DIR "/hard-exact-8.txt");
+    std::string line;
+    for (int index = 0; std::getline(hard, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        int n = 0;
+        std::string text, side;
+        fields >> n >> text >> side;
+        if (n != 8 || text.size() != 256)
+            continue;
+        ExactCase c{"ExactHard/" + std::to_string(index++) + "/" + side, {}, core::TResultForm::rfSumOfProducts};
+        for (const char ch : text)
+            c.cells.push_back(ch == '1' ? core::cvTrue : ch == '0' ? core::cvFalse : core::cvDontCare);
+        if (side == "POS")
+            c.form = core::TResultForm::rfProductOfSums;
+        cases.push_back(c);
+    }
+    return cases;
+}
+
 // Prints as usual and keeps each benchmark's time (the median when the run
 // has repetitions) for the closing table.
 class SpeedupReporter : public benchmark::ConsoleReporter {
@@ -83,6 +152,12 @@ int main(int argc, char **argv) {
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("PlainSimplify/" + function.name).c_str(), PlainSimplify, &function)
             ->Unit(benchmark::kMicrosecond);
+    }
+    static const std::vector<ExactCase> exactCases = ExactCases();
+    for (const ExactCase &c : exactCases) {
+        auto *bench = benchmark::RegisterBenchmark(c.name.c_str(), Exact, &c)->Unit(benchmark::kMicrosecond);
+        if (c.name.rfind("ExactHard/", 0) == 0)
+            bench->Iterations(1)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

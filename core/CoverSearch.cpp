@@ -10,6 +10,7 @@ namespace {
 
 constexpr int LagrangeSteps = 12;  // subgradient steps per search node
 constexpr int RootLagrangeSteps = 400;
+constexpr int Infeasible = 1 << 29;  // a bound above every cover's cost
 
 int RowCount(const CellSet &s) {
     return __builtin_popcountll(s.w[0]) + __builtin_popcountll(s.w[1]) + __builtin_popcountll(s.w[2]) +
@@ -156,6 +157,8 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, i
     }
     FStart.push_back(static_cast<int>(FFlat.size()));
     const int open = static_cast<int>(FOpen.size());
+    if (open == 0)  // rows left and no column: no cover below
+        return Uncovered.Empty() ? 0 : Infeasible;
     std::vector<int> rows;
     rows.reserve(256);
     ForEachRow(Uncovered, [&](int row) { rows.push_back(row); });

@@ -9,8 +9,11 @@ std::string ResultText;
 
 namespace {
 
-// The longest text: every term of the list with 8 literals and a separator.
-constexpr std::size_t LongestText = MaxTerms * (2 * MaxVars + 3);
+// Room for the longest text: a full list whose every term, in a product of
+// sums, takes 3 * MaxVars + 2 characters ("(/a+/b+.../h) ": the complemented
+// letters, a '+' between them, the parentheses and the separator); a sum of
+// products takes less, 2 * MaxVars + 3 (" + /a/b.../h").
+constexpr std::size_t LongestText = MaxTerms * (3 * MaxVars + 2);
 
 // Empties ResultText, keeping room for any text, so writing never allocates
 // after the first call.

@@ -3,6 +3,8 @@
 #include "CellSet.h"
 #include "TruthTable.h"
 
+#include <bit>
+
 namespace core {
 
 TTerm Terms[MaxTerms];
@@ -10,13 +12,6 @@ std::int32_t TermCount = 0;
 std::uint8_t Cover[256];
 
 namespace {
-
-constexpr int BitCount(std::uint32_t x) {
-    int count = 0;
-    for (; x != 0; x &= x - 1)
-        ++count;
-    return count;
-}
 
 struct RowSets {
     CellSet subsetsOf[256];  // rows x with x & ~m == 0, for each m
@@ -38,7 +33,7 @@ constexpr RowSets MakeRowSets() {
     int next = 0;
     for (int bits = 1; bits <= 8; ++bits) {
         for (int m = 255; m >= 1; --m) {
-            if (BitCount(static_cast<std::uint32_t>(m)) == bits)
+            if (std::popcount(static_cast<unsigned>(m)) == bits)
                 sets.maskOrder[next++] = static_cast<std::uint8_t>(m);
         }
     }
@@ -70,7 +65,7 @@ void AppendPrimesOfMask(std::uint32_t m, std::uint32_t full, CellSet &coveredSoF
     for (int word = 3; word >= 0; --word) {
         std::uint64_t bits = primes.w[word];
         while (bits != 0) {
-            const int high = 63 - __builtin_clzll(bits);
+            const int high = 63 - std::countl_zero(bits);
             bits &= ~(std::uint64_t{1} << high);
             if (s.Count == MaxTerms)  // cannot happen: at most 3^8 - 1 candidates
                 return;
@@ -105,7 +100,7 @@ void FindPrimeImplicants(const std::uint8_t *Cells, int N, TPrimeSearch &s) {
 
     s.ZeroShadow[0] = s.Zeros;
     for (std::uint32_t freeBits = 1; freeBits <= full; ++freeBits) {
-        const int lowest = __builtin_ctz(freeBits);
+        const int lowest = std::countr_zero(freeBits);
         s.ZeroShadow[freeBits] = s.ZeroShadow[freeBits & (freeBits - 1)].SpreadAlong(lowest);
     }
 

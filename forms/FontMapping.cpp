@@ -1,6 +1,10 @@
 #include "FontMapping.h"
 
+#include <QFontMetrics>
+#include <QRect>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace forms {
 
@@ -24,6 +28,15 @@ QFont ToQFont(const TFont &Font) {
     const int pixels = Font.Height > 0 ? (Font.Height * 13 + 8) / 16 : -Font.Height;
     font.setPixelSize(pixels > 0 ? pixels : 1);
     return font;
+}
+
+int TextOverflow(const QFontMetrics &Metrics, const QString &Text, const QRect &Room) {
+    if (Text.isEmpty())
+        return 0;
+    const int baseline = Room.top() + (Room.height() - Metrics.height()) / 2 + Metrics.ascent();
+    const QRect ink = Metrics.tightBoundingRect(Text).translated(0, baseline);
+    const int across = std::max(Metrics.horizontalAdvance(Text), ink.width()) - Room.width();
+    return std::max({across, Room.top() - ink.top(), ink.bottom() - Room.bottom()});
 }
 
 }  // namespace forms

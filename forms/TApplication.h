@@ -5,14 +5,23 @@
 #include <vector>
 
 class QApplication;
+class QTranslator;
 
 namespace forms {
 
 class TForm;
 
-// The application object: connects to the display, owns the forms and runs
-// the message loop. The first form created is the main form; closing it
-// ends the loop.
+// The application object: connects to the display, loads the translations
+// for the system's locale, owns the forms and runs the message loop.
+//
+// The command line goes to Qt as it is, so Qt's own options work. Those a
+// program start should pass through untouched, each with a single dash
+// (Qt also takes them with two): -platform NAME (offscreen, xcb, wayland...),
+// -display NAME (an X display), -platformtheme NAME, -plugin NAME,
+// -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon FILE,
+// -reverse (right-to-left layout), -style NAME, -stylesheet FILE,
+// -session ID, -widgetcount, -nograb, -dograb, -sync, -fn FONT, -bg COLOR,
+// -fg COLOR, -name NAME, -title TITLE, -visual TrueColor, -ncols N, -cmap.
 class TApplication {
 public:
     TApplication(int &argc, char **argv);
@@ -23,8 +32,10 @@ public:
     // The id the desktop matches the running window with, its .desktop
     // entry and its icon. Set before Initialize.
     void SetApplicationId(const std::string &Id);
-    // False, after one line on stderr that says why and what to do, when
-    // there is no display to show a window on.
+    // Starts Qt on the platform the environment or -platform names. False,
+    // after a message on stderr, when no window can be opened: one line when
+    // no display is set at all; otherwise Qt's own reason, then a line with
+    // what to do.
     bool Initialize();
 
     template <class TFormClass>
@@ -35,12 +46,16 @@ public:
         return created;
     }
 
-    int Run();  // shows the main form and returns the exit status
+    // Shows the first form created, the main form, and runs the loop until
+    // the last open window is closed; returns the exit status.
+    int Run();
 
 private:
     int &FArgc;
     char **FArgv;
     std::string FId;
+    std::unique_ptr<QTranslator> FTranslator;
+    std::unique_ptr<QTranslator> FQtTranslator;  // Qt's own texts: the edit box's menu
     std::unique_ptr<QApplication> FApp;
     std::vector<std::unique_ptr<TForm>> FForms;  // destroyed before FApp
 };

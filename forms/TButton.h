@@ -2,9 +2,9 @@
 
 #include "TControl.h"
 
-class QPushButton;
-
 namespace forms {
+
+class CaptionButton;
 
 // A push button. OnClick runs when it is clicked or pressed from the keyboard.
 class TButton : public TControl {
@@ -17,8 +17,11 @@ public:
 
     TNotifyEvent OnClick;
 
+protected:
+    int CaptionOverflow() const override;
+
 private:
-    QPushButton *FButton;
+    CaptionButton *FButton;
 };
 
 }  // namespace forms

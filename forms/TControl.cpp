@@ -3,6 +3,7 @@
 #include "FontMapping.h"
 #include "TForm.h"
 
+#include <QFontInfo>
 #include <QString>
 #include <QWidget>
 
@@ -17,9 +18,25 @@ TControl::TControl(TForm &Owner, QWidget *Widget, const std::string &Name)
 
 void TControl::SetBounds(int Left, int Top, int Width, int Height) {
     FWidget->setGeometry(Left, Top, Width, Height);
+    FitCaption();
 }
 
-void TControl::SetFont(const TFont &Font) { FWidget->setFont(ToQFont(Font)); }
+void TControl::SetFont(const TFont &Font) {
+    FFont = Font;
+    FitCaption();
+}
+
+void TControl::FitCaption() {
+    // A font with nothing set takes everything from the form; one with only
+    // its size set takes the rest.
+    QFont font = FFont ? ToQFont(*FFont) : QFont();
+    FWidget->setFont(font);
+    const int smallest = 6;
+    for (int pixels = FWidget->fontInfo().pixelSize(); CaptionOverflow() > 0 && pixels > smallest;) {
+        font.setPixelSize(--pixels);
+        FWidget->setFont(font);
+    }
+}
 
 void TControl::SetTabOrder(int TabOrder) {
     FTabOrder = TabOrder;

@@ -15,6 +15,10 @@ namespace forms {
 
 TForm::TForm() : FWidget(std::make_unique<QWidget>()) {
     FWidget->setFont(ToQFont(TFont{}));
+    // The controls sit where the form places them, in any language; a
+    // right-to-left one must not reorder the expressions and rows, which
+    // read left to right everywhere.
+    FWidget->setLayoutDirection(Qt::LeftToRight);
 }
 
 // The controls go first: the widget deletes their Qt widgets, its children.
@@ -31,7 +35,10 @@ void TForm::SetClientSize(int Width, int Height) { FWidget->setFixedSize(Width, 
 
 void TForm::SetPosition(TPosition Position) { FPosition = Position; }
 
-void TForm::SetFont(const TFont &Font) { FWidget->setFont(ToQFont(Font)); }
+void TForm::SetFont(const TFont &Font) {
+    FWidget->setFont(ToQFont(Font));
+    FitCaptions();
+}
 
 void TForm::SetIcon(const std::string &ThemeName) {
     const QString name = QString::fromStdString(ThemeName);
@@ -50,8 +57,14 @@ void TForm::AddControl(TControl *Control) { FControls.emplace_back(Control); }
 
 void TForm::Loaded() {
     ApplyTabOrder();
+    FitCaptions();
     if (OnCreate)
         OnCreate();
+}
+
+void TForm::FitCaptions() {
+    for (const auto &control : FControls)
+        control->FitCaption();
 }
 
 void TForm::ApplyTabOrder() {

@@ -28,7 +28,7 @@ public:
     // The icon of that name in the desktop's icon theme, else the PNGs
     // embedded as :/icons/<name>-<size>.png.
     void SetIcon(const std::string &ThemeName);
-    void Show();  // applies the controls' tab order, places the window, shows it
+    void Show();  // places the window as SetPosition asked and shows it
 
     TNotifyEvent OnCreate;
 
@@ -36,10 +36,14 @@ public:
     void AddControl(TControl *Control);  // the form owns it from now on
 
 protected:
+    // Ends a derived form's constructor, once its controls are made: links
+    // the controls in their TabOrder, fits their captions to the fonts
+    // installed, then runs OnCreate.
     void Loaded();
 
 private:
     void ApplyTabOrder();
+    void FitCaptions();
 
     std::unique_ptr<QWidget> FWidget;
     std::vector<std::unique_ptr<TControl>> FControls;

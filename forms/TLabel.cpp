@@ -1,5 +1,7 @@
 #include "TLabel.h"
 
+#include "FontMapping.h"
+
 #include <QLabel>
 #include <QPalette>
 
@@ -8,7 +10,10 @@ namespace forms {
 TLabel::TLabel(TForm &Owner, const std::string &Name)
     : TControl(Owner, new QLabel, Name), FLabel(static_cast<QLabel *>(Widget())) {}
 
-void TLabel::SetCaption(const std::string &Caption) { FLabel->setText(QString::fromStdString(Caption)); }
+void TLabel::SetCaption(const std::string &Caption) {
+    FLabel->setText(QString::fromStdString(Caption));
+    FitCaption();
+}
 
 void TLabel::SetAlignment(TAlignment Alignment) {
     const Qt::Alignment horizontal = Alignment == TAlignment::taCenter        ? Qt::AlignHCenter
@@ -30,5 +35,9 @@ void TLabel::SetColor(TColor Color) {
 }
 
 void TLabel::SetTransparent(bool Transparent) { FLabel->setAutoFillBackground(!Transparent); }
+
+int TLabel::CaptionOverflow() const {
+    return TextOverflow(FLabel->fontMetrics(), FLabel->text(), FLabel->contentsRect());
+}
 
 }  // namespace forms

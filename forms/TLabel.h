@@ -16,6 +16,9 @@ public:
     void SetColor(TColor Color);            // fills the label's whole area
     void SetTransparent(bool Transparent);  // shows the form behind the text
 
+protected:
+    int CaptionOverflow() const override;
+
 private:
     QLabel *FLabel;
 };

@@ -25,8 +25,10 @@ public:
     // -1 outside the client area.
     int ItemAtPos(int X, int Y) const;
 
-    // After the list has handled a mouse release over its rows' area, with
-    // the point in client coordinates.
+    // After the list has handled a mouse release of any button, with the
+    // point in client coordinates. A press inside the list and a release
+    // dragged off it still come here, so the point may lie outside the
+    // client area (ItemAtPos gives -1) or below the last row.
     TMouseEvent OnMouseUp;
 
 private:

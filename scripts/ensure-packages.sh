@@ -16,14 +16,17 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# What building the program and its tests needs: the compiler and CMake,
-# GoogleTest, Google Benchmark, Qt 6 Widgets, and look-alikes of the fonts
-# the window names (Courier and a Helvetica-like sans).
-BUILD_PACKAGES=(build-essential cmake libgtest-dev libbenchmark-dev qt6-base-dev fonts-urw-base35)
+# What building the program needs: the compiler and CMake, Qt 6 Widgets with
+# its translation tools (lupdate, lrelease and their CMake module), and
+# look-alikes of the fonts the window names (Courier and a Helvetica-like sans).
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-urw-base35)
 
-# What the tests need besides: the validators of the desktop entry and the
-# metainfo.
-TEST_PACKAGES=(desktop-file-utils appstream)
+# What the tests and benchmarks need besides: GoogleTest, Google Benchmark,
+# the validators of the desktop entry and the metainfo, DejaVu, the fonts the
+# window is also tried with alone, lintian for the Debian package, and
+# Python 3, which runs the command-line test and evaluates the Python
+# expressions it prints.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream fonts-dejavu-core lintian python3)
 
 # What the fuzz run needs: clang with libFuzzer and the sanitizer runtimes.
-FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+FUZZ_PACKAGES=(clang libclang-rt-dev)

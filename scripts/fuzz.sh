@@ -8,7 +8,7 @@ source scripts/ensure-packages.sh
 ensure_packages cmake "${FUZZ_PACKAGES[@]}"
 seconds=${1:-60}
 
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DBOOLEAN_FUZZ=ON -DBOOLEAN_WERROR=ON \
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBOOLEAN_FUZZ=ON -DBOOLEAN_WERROR=ON \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build-fuzz -j "$(nproc)" --target core_fuzz
 mkdir -p build-fuzz/corpus

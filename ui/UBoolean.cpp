@@ -2,6 +2,7 @@
 
 #include "ExpressionWriter.h"
 #include "Minimizer.h"
+#include "Translate.h"
 #include "TruthTable.h"
 
 using namespace forms;
@@ -19,15 +20,15 @@ TFrmBoolean::TFrmBoolean() {
     Button1->SetBounds(8, 12, 21, 21);
     Button1->SetGlyph(TGlyph::ArrowUp);
     Button1->SetTabOrder(0);
-    Button1->SetHint("One variable more");
-    Button1->SetAccessibleName("More variables");
+    Button1->SetHint(Tr("TFrmBoolean", "One variable more"));
+    Button1->SetAccessibleName(Tr("TFrmBoolean", "More variables"));
     Button1->OnClick = [this] { Button1Click(); };
 
     LblNumVars = new TLabel(*this, "LblNumVars");
     LblNumVars->SetBounds(8, 34, 21, 16);
     LblNumVars->SetAlignment(TAlignment::taCenter);
     LblNumVars->SetColor(TColor::clWhite);
-    LblNumVars->SetAccessibleDescription("Number of variables");
+    LblNumVars->SetAccessibleDescription(Tr("TFrmBoolean", "Number of variables"));
 
     Label1 = new TLabel(*this, "Label1");
     Label1->SetBounds(40, 33, 26, 16);
@@ -38,8 +39,8 @@ TFrmBoolean::TFrmBoolean() {
     Button2->SetBounds(8, 51, 21, 21);
     Button2->SetGlyph(TGlyph::ArrowDown);
     Button2->SetTabOrder(1);
-    Button2->SetHint("One variable fewer");
-    Button2->SetAccessibleName("Fewer variables");
+    Button2->SetHint(Tr("TFrmBoolean", "One variable fewer"));
+    Button2->SetAccessibleName(Tr("TFrmBoolean", "Fewer variables"));
     Button2->OnClick = [this] { Button2Click(); };
 
     LBoxTable = new TListBox(*this, "LBoxTable");
@@ -47,11 +48,12 @@ TFrmBoolean::TFrmBoolean() {
     LBoxTable->SetFont({"Courier", 16});
     LBoxTable->SetItemHeight(16);
     LBoxTable->SetTabOrder(2);
-    LBoxTable->SetAccessibleName("Truth table");
+    LBoxTable->SetAccessibleName(Tr("TFrmBoolean", "Truth table"));
     LBoxTable->SetAccessibleDescription(
-        "One row per input combination: the inputs in binary, then the output, 0, 1 or ? for "
-        "don't-care. A left click toggles the output between 0 and 1; a right click steps it "
-        "through 0, 1 and ?.");
+        Tr("TFrmBoolean",
+           "One row per input combination: the inputs in binary, then the output, 0, 1 or ? for "
+           "don't-care. A left click toggles the output between 0 and 1; a right click steps it "
+           "through 0, 1 and ?."));
     LBoxTable->OnMouseUp = [this](TMouseButton Button, TShiftState Shift, int X, int Y) {
         LBoxTableMouseUp(Button, Shift, X, Y);
     };
@@ -60,32 +62,32 @@ TFrmBoolean::TFrmBoolean() {
     ButtonGo->SetBounds(8, 88, 73, 25);
     ButtonGo->SetCaption("ab+cd");
     ButtonGo->SetTabOrder(3);
-    ButtonGo->SetHint("Simplify as a sum of products");
-    ButtonGo->SetAccessibleName("Simplify as a sum of products");
+    ButtonGo->SetHint(Tr("TFrmBoolean", "Simplify as a sum of products"));
+    ButtonGo->SetAccessibleName(Tr("TFrmBoolean", "Simplify as a sum of products"));
     ButtonGo->OnClick = [this] { ButtonGoClick(); };
 
     Button3 = new TButton(*this, "Button3");
     Button3->SetBounds(8, 120, 73, 25);
     Button3->SetCaption("(a+b)(c+d)");
     Button3->SetTabOrder(4);
-    Button3->SetHint("Simplify as a product of sums");
-    Button3->SetAccessibleName("Simplify as a product of sums");
+    Button3->SetHint(Tr("TFrmBoolean", "Simplify as a product of sums"));
+    Button3->SetAccessibleName(Tr("TFrmBoolean", "Simplify as a product of sums"));
     Button3->OnClick = [this] { Button3Click(); };
 
     Button4 = new TButton(*this, "Button4");
     Button4->SetBounds(8, 216, 73, 25);
     Button4->SetCaption("Inv tab");
     Button4->SetTabOrder(5);
-    Button4->SetHint("Invert the table: every 0 becomes 1 and every 1 becomes 0");
-    Button4->SetAccessibleName("Invert table");
+    Button4->SetHint(Tr("TFrmBoolean", "Invert the table: every 0 becomes 1 and every 1 becomes 0"));
+    Button4->SetAccessibleName(Tr("TFrmBoolean", "Invert table"));
     Button4->OnClick = [this] { Button4Click(); };
 
     Button5 = new TButton(*this, "Button5");
     Button5->SetBounds(8, 248, 73, 25);
     Button5->SetCaption("Clr tab");
     Button5->SetTabOrder(6);
-    Button5->SetHint("Clear the table: every output becomes 0");
-    Button5->SetAccessibleName("Clear table");
+    Button5->SetHint(Tr("TFrmBoolean", "Clear the table: every output becomes 0"));
+    Button5->SetAccessibleName(Tr("TFrmBoolean", "Clear table"));
     Button5->OnClick = [this] { Button5Click(); };
 
     MemoResult = new TMemo(*this, "MemoResult");
@@ -94,10 +96,10 @@ TFrmBoolean::TFrmBoolean() {
     MemoResult->SetReadOnly(true);
     MemoResult->SetVerticalScrollBar(true);
     MemoResult->SetTabOrder(7);
-    MemoResult->SetAccessibleName("Simplified expression");
+    MemoResult->SetAccessibleName(Tr("TFrmBoolean", "Simplified expression"));
     MemoResult->SetAccessibleDescription(
-        "The last result: a sum of products or a product of sums, with / before a complemented "
-        "variable");
+        Tr("TFrmBoolean", "The last result: a sum of products or a product of sums, with / before a "
+                          "complemented variable"));
 
     OnCreate = [this] { FormCreate(); };
     Loaded();

@@ -17,7 +17,7 @@ namespace {
 
 // Simplifies the table as loaded, checks the cover cell by cell and the
 // text read back, and checks that the list is the plain-loop minimizer's,
-// term for term and in order.
+// term for term and in order; then reads back the product of sums too.
 void ExpectSoundAndAsPlain(int n) {
     Simplify(n);
     const std::string problem = reference::CheckCover(n, Terms, TermCount);
@@ -28,6 +28,10 @@ void ExpectSoundAndAsPlain(int n) {
     ASSERT_EQ(TermCount, reference::PlainTermCount) << "table " << reference::TableCells(n);
     for (int i = 0; i < TermCount; ++i)
         ASSERT_EQ(Terms[i], reference::PlainTerms[i]) << "term " << i << " of " << reference::TableCells(n);
+
+    SimplifyProductOfSums(n);
+    WriteProductOfSums(n);
+    ASSERT_EQ(reference::CheckText(ResultText, n, true), "") << "product of sums of " << reference::TableCells(n);
 }
 
 // 1 exactly when three, four or five of the eight inputs are 1.
@@ -73,18 +77,6 @@ TEST(CoverProperty, SeededRandomTablesOfFourToEightVariables) {
             if (HasFatalFailure())
                 return;
         }
-    }
-}
-
-// The product of sums, read back, is the table's function too.
-TEST(CoverProperty, ProductOfSumsTextsOfEveryThreeVariableTable) {
-    for (int code = 0; code < 6561; ++code) {
-        int digits = code;
-        for (int row = 0; row < 8; ++row, digits /= 3)
-            Table[row] = static_cast<std::uint8_t>(digits % 3);
-        SimplifyProductOfSums(3);
-        WriteProductOfSums(3);
-        ASSERT_EQ(reference::CheckText(ResultText, 3, true), "") << "table " << reference::TableCells(3);
     }
 }
 

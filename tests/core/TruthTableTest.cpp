@@ -52,14 +52,14 @@ TEST(TruthTable, CycleCellOutsideTheTableChangesNothing) {
 
 TEST(TruthTable, InvertAndClearReachAllCells) {
     FillMixed();
-    InvertTable();
     const std::uint8_t inverted[] = {cvTrue, cvFalse, cvDontCare, 3, 255};
-    for (int row = 0; row < TableSize; ++row)
-        ASSERT_EQ(Table[row], inverted[row % 5]) << "row " << row;
-    InvertTable();
     const std::uint8_t original[] = {cvFalse, cvTrue, cvDontCare, 3, 255};
-    for (int row = 0; row < TableSize; ++row)
-        ASSERT_EQ(Table[row], original[row % 5]) << "inverting twice restores row " << row;
+    for (const std::uint8_t *expected : {inverted, original}) {
+        InvertTable();
+        const char *when = expected == inverted ? "inverted once" : "inverted twice";
+        for (int row = 0; row < TableSize; ++row)
+            ASSERT_EQ(Table[row], expected[row % 5]) << when << ", row " << row;
+    }
     ClearTable();
     EXPECT_EQ(std::count(std::begin(Table), std::end(Table), 0), TableSize);
 }

@@ -17,7 +17,10 @@ for file in bin/boolean-simplifier \
             share/icons/hicolor/16x16/apps/$id.png \
             share/icons/hicolor/32x32/apps/$id.png \
             share/icons/hicolor/48x48/apps/$id.png \
-            share/icons/hicolor/256x256/apps/$id.png; do
+            share/icons/hicolor/256x256/apps/$id.png \
+            share/man/man1/boolean-simplifier.1.gz \
+            share/doc/boolean-simplifier/copyright \
+            share/doc/boolean-simplifier/changelog.gz; do
     [ -s "$prefix/$file" ] || { echo "missing: $file"; failed=1; }
 done
 [ -x "$prefix/bin/boolean-simplifier" ] || { echo "the program is not executable"; failed=1; }
@@ -29,5 +32,10 @@ grep -q "^Icon=$id\$" "$prefix/share/applications/$id.desktop" || { echo "the en
 grep -q "<id>$id</id>" "$prefix/share/metainfo/$id.metainfo.xml" || { echo "the metainfo id is not $id"; failed=1; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
     { echo "the metainfo does not launch $id.desktop"; failed=1; }
+# No address that was never given: the metainfo names a homepage or a
+# screenshot only when the build was told one.
+grep -q '@BOOLEAN' "$prefix/share/metainfo/$id.metainfo.xml" && { echo "a placeholder is left in the metainfo"; failed=1; }
+grep -q '<developer_name>' "$prefix/share/metainfo/$id.metainfo.xml" && { echo "the metainfo uses <developer_name>"; failed=1; }
+gzip -t "$prefix/share/man/man1/boolean-simplifier.1.gz" || { echo "the manual page is not gzipped"; failed=1; }
 [ "$failed" -eq 0 ] && echo "install tree complete and valid"
 exit "$failed"

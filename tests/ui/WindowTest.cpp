@@ -5,6 +5,9 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
 
 #include <memory>
 
@@ -95,30 +98,32 @@ private slots:
     void releaseOffTheRowsChangesNothing_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<bool>("rowSelectedBefore");
-        for (bool selected : {false, true}) {
-            const char *when = selected ? "after selecting row 2" : "with nothing selected";
-            QTest::addRow("left below the last row %s", when) << int(Qt::LeftButton) << selected;
-            QTest::addRow("right below the last row %s", when) << int(Qt::RightButton) << selected;
-            QTest::addRow("middle below the last row %s", when) << int(Qt::MiddleButton) << selected;
+        QTest::addColumn<bool>("outsideTheList");  // else below the last row
+        const std::pair<Qt::MouseButton, const char *> buttons[] = {
+            {Qt::LeftButton, "left"}, {Qt::RightButton, "right"}, {Qt::MiddleButton, "middle"}};
+        for (bool outside : {false, true}) {
+            for (bool selected : {false, true}) {
+                for (const auto &[button, name] : buttons) {
+                    QTest::addRow("%s %s %s", name, outside ? "left of the list" : "below the last row",
+                                  selected ? "after selecting row 2" : "with nothing selected")
+                        << int(button) << selected << outside;
+                }
+            }
         }
     }
     void releaseOffTheRowsChangesNothing() {
         QFETCH(int, button);
         QFETCH(bool, rowSelectedBefore);
+        QFETCH(bool, outsideTheList);
         if (rowSelectedBefore)
             ClickRow(2);
         const Cells table = TableNow();
         const QStringList rows = Rows();
-        QTest::mouseClick(Viewport(), Qt::MouseButton(button), {}, BelowLastRow());
+        // Left of the client area the point names no row at all.
+        const QPoint at = outsideTheList ? QPoint(-5, 20) : BelowLastRow();
+        QTest::mouseClick(Viewport(), Qt::MouseButton(button), {}, at);
         QCOMPARE(Rows(), rows);
         QVERIFY(TableNow() == table);
-    }
-
-    void middleClickWithNoRowSelectedChangesNothing() {
-        // Outside the client area: the point names no row at all.
-        QTest::mouseClick(Viewport(), Qt::MiddleButton, {}, QPoint(-5, 20));
-        QCOMPARE(Rows(), QStringList({"000 0", "001 0", "010 0", "011 0", "100 0", "101 0", "110 0", "111 0"}));
-        QVERIFY(std::all_of(std::begin(core::Table), std::end(core::Table), [](auto c) { return c == 0; }));
     }
 
     void arrowsChangeTheVariablesAndKeepEveryCell() {
@@ -201,24 +206,56 @@ private slots:
         QVERIFY(TableNow() == table);
     }
 
-    void arrowsSayWhatTheyDo() {
-        for (forms::TButton *arrow : {form->Button1, form->Button2}) {
-            auto *button = static_cast<QAbstractButton *>(arrow->Widget());
-            QVERIFY(!button->icon().isNull());
-            QVERIFY(button->text().isEmpty());
-            QVERIFY(!button->toolTip().isEmpty());
+    void arrowsShowWhatTheyDo() {
+        struct Arrow {
+            forms::TButton *button;
+            const char *name;
+            bool pointsUp;
+        };
+        for (const Arrow &arrow : {Arrow{form->Button1, "More variables", true},
+                                   Arrow{form->Button2, "Fewer variables", false}}) {
+            QWidget *button = arrow.button->Widget();
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(accessible->text(QAccessible::Name), arrow.name);
+            // A triangle in the text colour: wider at its base than at its tip.
+            const QImage image = button->grab().toImage();
+            const QColor ink = button->palette().color(QPalette::ButtonText);
+            auto inkIn = [&](int top, int bottom) {
+                int count = 0;
+                for (int y = top; y < bottom; ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        count += qAbs(image.pixelColor(x, y).lightness() - ink.lightness()) < 40;
+                return count;
+            };
+            const int middle = image.height() / 2, upper = inkIn(0, middle), lower = inkIn(middle, image.height());
+            QVERIFY2(upper + lower > 10, arrow.name);
+            QVERIFY2(arrow.pointsUp ? lower > upper : upper > lower, arrow.name);
+            // Hovering shows the hint.
+            QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), button->mapToGlobal(QPoint(10, 10)));
+            QCoreApplication::sendEvent(button, &hover);
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), button->toolTip());
+            QVERIFY(!QToolTip::text().isEmpty());
+            QToolTip::hideText();
         }
-        QCOMPARE(form->Button1->Widget()->accessibleName(), "More variables");
-        QCOMPARE(form->Button2->Widget()->accessibleName(), "Fewer variables");
     }
 
-    void resultBoxIsReadOnlyAndSelectable() {
+    void resultBoxCanBeSelectedButNotEdited() {
+        ClickCells("01010111");
+        Press(form->ButtonGo);
         auto *memo = static_cast<QPlainTextEdit *>(form->MemoResult->Widget());
-        QVERIFY(memo->isReadOnly());
-        QCOMPARE(memo->frameShape(), QFrame::NoFrame);
-        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByKeyboard);
-        QVERIFY(memo->textInteractionFlags() & Qt::TextSelectableByMouse);
+        form->Widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+        memo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(memo, "xy");
+        QTest::keyClick(memo, Qt::Key_Backspace);
+        QTest::keyClick(memo, Qt::Key_Delete);
+        QCOMPARE(Memo(), "c + ab");
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(memo, Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(memo->textCursor().selectedText(), "c + ab");
+        // The scroll bar stays, so a long result does not reflow the box.
+        QVERIFY(memo->verticalScrollBar()->isVisible());
     }
 
     void everyControlHasAnAccessibleName() {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ExactMinimizer.h"
+#include "Notation.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The command line's options and tables, read from argv without acting on
+// them, so every mistake is found before anything is printed.
+namespace cli {
+
+struct TOptions {
+    bool Help = false;
+    bool Version = false;
+    core::TResultForm Form = core::TResultForm::rfSumOfProducts;
+    bool Minimal = false;
+    std::int64_t Budget = 0;  // 0: the exact minimizer's own default
+    core::TNotation Notation = core::TNotation::nPlain;
+    int NumVars = 0;  // --vars N; 0 when not given
+    // In the order given; "-" stands for standard input.
+    std::vector<std::string> Tables;
+};
+
+// Options may come before, between or after the tables; "--" ends them, so
+// a table that starts with "-" can follow it. True with Options filled; false
+// with Error saying what is wrong, in one line without the program's name.
+bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::string &Error);
+
+// True when argv holds nothing but Qt's own options for a window, such as
+// "-platform offscreen" or "-style Fusion" (also with two dashes), or
+// nothing at all: the window starts and Qt reads them. Anything else is for
+// the command line, whose options and tables never look like those.
+bool OnlyWindowOptions(int argc, const char *const argv[]);
+
+// A text from the user as part of a message: quoted, cut short, printable.
+std::string Quoted(std::string_view Text);
+
+// The largest --budget taken, so the search's step counter cannot overflow.
+constexpr std::int64_t MaxBudget = std::int64_t{1} << 52;
+
+}  // namespace cli

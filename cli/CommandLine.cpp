@@ -1,0 +1,276 @@
+#include "CommandLine.h"
+
+#include "Arguments.h"
+#include "ExactMinimizer.h"
+#include "Minimizer.h"
+#include "Notation.h"
+#include "TableParse.h"
+#include "TruthTable.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#ifndef BOOLEAN_VERSION
+#define BOOLEAN_VERSION "unknown"
+#endif
+
+namespace cli {
+
+namespace {
+
+constexpr const char *Program = "boolean-simplifier";
+
+const char HelpText[] =
+    "Usage: boolean-simplifier [OPTION]... TABLE...\n"
+    "   or: boolean-simplifier            (no arguments: opens the window; so do\n"
+    "                                      Qt's own options alone, -platform NAME...)\n"
+    "\n"
+    "Prints a simplified expression for each TABLE, one line each, as the\n"
+    "window's \"ab+cd\" button shows it:  boolean-simplifier 01010111  prints  c + ab\n"
+    "\n"
+    "A TABLE is the output column, row 0 first: 2^N characters for N = 1 to 8,\n"
+    "each 0, 1 or a don't-care (?, x, X or -); '_' and spaces are ignored, so\n"
+    "0101_0111 works. With --vars N a TABLE may instead be a minterm list:\n"
+    "m(1,3,5,6,7), optionally followed by the don't-cares d(4).\n"
+    "A TABLE of - reads tables from standard input, one a line, and prints one\n"
+    "result a line. A TABLE that starts with '-' goes after --.\n"
+    "\n"
+    "Options:\n"
+    "  --pos             a product of sums, as the window's \"(a+b)(c+d)\" button\n"
+    "  --sop             a sum of products (the default)\n"
+    "  --minimal         the proven minimum: fewest terms, then fewest literals\n"
+    "  --budget STEPS    search steps --minimal may spend on one table\n"
+    "                    (default %BUDGET%); raise it when a minimum is not proven\n"
+    "  --notation NAME   how the expression is written:\n"
+    "                      plain    c + ab, (a+c) (b+c), /a   (the window's text)\n"
+    "                      unicode  c \u2228 a\u2227b, (a\u2228c) \u2227 (b\u2228c), \u00aca\n"
+    "                      latex    c + ab, (a + c)(b + c), \\overline{a}\n"
+    "                               (math mode, no package needed)\n"
+    "                      c        c | (a & b), (a | c) & (b | c), ~a\n"
+    "                               (bitwise: the lowest bit is the value)\n"
+    "                      python   c or a and b, (a or c) and (b or c), not a\n"
+    "  --vars N          the number of variables, 1 to 8, for minterm lists; a\n"
+    "                    column must then have 2^N values\n"
+    "  -h, --help        print this help and exit\n"
+    "  --version         print the version and exit\n"
+    "\n"
+    "Variables are a, b, c, ... from the most significant bit of the row number.\n"
+    "Every notation keeps the terms in the window's order.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  every table was simplified (with --minimal: each minimum proven)\n"
+    "  1  some TABLE could not be read (said on standard error; the others printed)\n"
+    "  2  usage error: an unknown option or a bad option value; nothing was done\n"
+    "  3  with --minimal: some minimum was not proven within the budget; the best\n"
+    "     cover found was printed and standard error says so\n"
+    "  4  standard input could not be read or the output could not be written\n"
+    "\n"
+    "See boolean-simplifier(1) for more.\n";
+
+std::string Help() {
+    const std::string_view text = HelpText, mark = "%BUDGET%";
+    const std::size_t at = text.find(mark);
+    return std::string(text.substr(0, at)) + std::to_string(core::TExactMinimizer::DefaultBudget) +
+           std::string(text.substr(at + mark.size()));
+}
+
+class TRunner {
+public:
+    explicit TRunner(const TOptions &options) : FOptions(options) {}
+
+    // label: "table 2" or "standard input, line 7".
+    void Simplify(std::string_view text, const std::string &label) {
+        core::TParsedTable table;
+        core::TParseError error;
+        if (!core::ParseTable(text, FOptions.NumVars, table, error)) {
+            std::string message = label + " " + Quoted(text);
+            if (error.Column != 0)
+                message += ", column " + std::to_string(error.Column);
+            message += ": " + error.Message;
+            if (error.Fault == core::TParseFault::pfNeedsVars)
+                message += " (--vars N)";
+            Complain(message);
+            Raise(esBadTable);
+            return;
+        }
+        if (FOptions.Minimal)
+            PrintMinimal(table, label);
+        else
+            Print(Greedy(table));
+    }
+
+    void SimplifyStandardInput() {
+        constexpr std::size_t Longest = 65536;  // far above any table: 256 values and blanks
+        static char chunk[1 << 16];
+        std::string line;
+        bool tooLong = false;
+        long long number = 0;
+        const auto finishLine = [&] {
+            ++number;
+            const std::string label = "standard input, line " + std::to_string(number);
+            if (tooLong) {
+                Complain(label + ": longer than " + std::to_string(Longest) + " characters");
+                Raise(esBadTable);
+            } else {
+                if (!line.empty() && line.back() == '\r')
+                    line.pop_back();
+                Simplify(line, label);
+            }
+            line.clear();
+            tooLong = false;
+        };
+        std::size_t read;
+        while ((read = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) {
+            const char *at = chunk, *end = chunk + read;
+            while (at < end) {
+                const char *newline = static_cast<const char *>(std::memchr(at, '\n', end - at));
+                const char *stop = newline ? newline : end;
+                if (!tooLong) {
+                    if (line.size() + (stop - at) > Longest)
+                        tooLong = true;
+                    else
+                        line.append(at, stop);
+                }
+                at = stop;
+                if (newline) {
+                    finishLine();
+                    ++at;
+                }
+            }
+        }
+        if (!line.empty() || tooLong)
+            finishLine();
+        if (std::ferror(stdin)) {
+            Complain("cannot read standard input");
+            Raise(esInputOutput);
+        }
+    }
+
+    int Finish() {
+        Flush();
+        if (FWriteFailed || std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            Complain("cannot write the output");
+            Raise(esInputOutput);
+        }
+        return FStatus;
+    }
+
+private:
+    // The window's result: the prime implicants, less the redundant ones.
+    std::string Greedy(const core::TParsedTable &table) {
+        const int n = table.NumVars;
+        std::copy(table.Cells, table.Cells + core::RowCount(n), core::Table);
+        if (FOptions.Form == core::TResultForm::rfProductOfSums)
+            core::SimplifyProductOfSums(n);
+        else
+            core::SimplifySumOfProducts(n);
+        return core::WriteExpression(core::Terms, core::TermCount, n, FOptions.Form, HasOne(table),
+                                     FOptions.Notation);
+    }
+
+    // The exact minimizer's cover; when the budget ran out before the proof,
+    // the best cover found, and a line on standard error after it.
+    void PrintMinimal(const core::TParsedTable &table, const std::string &label) {
+        const std::int64_t budget = FOptions.Budget > 0 ? FOptions.Budget : core::TExactMinimizer::DefaultBudget;
+        core::TExactMinimizer minimizer(budget);
+        const core::TMinimalResult result = minimizer.Minimize(table.Cells, table.NumVars, FOptions.Form);
+        Print(core::WriteExpression(result.Terms, table.NumVars, FOptions.Form, HasOne(table), FOptions.Notation));
+        if (!result.Proven) {
+            Complain(label + ": the minimum is not proven within the budget of " + std::to_string(budget) +
+                     " steps: the cover printed has " + std::to_string(result.Terms.size()) +
+                     " terms, and no cover has fewer than " + std::to_string(result.LowerBound) +
+                     " (raise the budget with --budget STEPS)");
+            Raise(esNotProven);
+        }
+    }
+
+    // Decides the constant when the list is empty, as the window's writers do.
+    static bool HasOne(const core::TParsedTable &table) {
+        const int rows = core::RowCount(table.NumVars);
+        return std::find(table.Cells, table.Cells + rows, core::cvTrue) != table.Cells + rows;
+    }
+
+    void Print(const std::string &text) {
+        FOut += text;
+        FOut += '\n';
+        if (FOut.size() >= (1u << 16))
+            Flush();
+    }
+
+    void Flush() {
+        if (!FOut.empty() && std::fwrite(FOut.data(), 1, FOut.size(), stdout) != FOut.size())
+            FWriteFailed = true;
+        FOut.clear();
+    }
+
+    // Standard output first, so on a terminal each message follows the
+    // results before it.
+    void Complain(const std::string &message) {
+        Flush();
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s: %s\n", Program, message.c_str());
+    }
+
+    // The status with the highest priority wins: an input or output error,
+    // then a bad table, then an unproven minimum.
+    void Raise(TExitStatus status) {
+        const auto rank = [](int s) { return s == esInputOutput ? 3 : s == esBadTable ? 2 : s == esNotProven ? 1 : 0; };
+        if (rank(status) > rank(FStatus))
+            FStatus = status;
+    }
+
+    const TOptions &FOptions;
+    std::string FOut;
+    bool FWriteFailed = false;
+    int FStatus = esOk;
+};
+
+// After --help or --version: the status, with a message when the text could
+// not be written.
+int Written() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return esOk;
+    std::fprintf(stderr, "%s: cannot write the output\n", Program);
+    return esInputOutput;
+}
+
+}  // namespace
+
+bool WantsCommandLine(int argc, char *argv[]) { return !OnlyWindowOptions(argc, argv); }
+
+int Main(int argc, char *argv[]) {
+    TOptions options;
+    std::string error;
+    if (!ParseArguments(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", Program, error.c_str(), Program);
+        return esUsage;
+    }
+    if (options.Help) {
+        std::fputs(Help().c_str(), stdout);
+        return Written();
+    }
+    if (options.Version) {
+        std::printf("%s %s\n", Program, BOOLEAN_VERSION);
+        return Written();
+    }
+    if (options.Tables.empty()) {
+        std::fprintf(stderr, "%s: no TABLE given\nTry '%s --help' for more information.\n", Program, Program);
+        return esUsage;
+    }
+
+    TRunner runner(options);
+    int position = 0;
+    for (const std::string &table : options.Tables) {
+        ++position;
+        if (table == "-")
+            runner.SimplifyStandardInput();
+        else
+            runner.Simplify(table, "table " + std::to_string(position));
+    }
+    return runner.Finish();
+}
+
+}  // namespace cli

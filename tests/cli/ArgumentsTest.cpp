@@ -1,0 +1,147 @@
+#include "Arguments.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+using namespace cli;
+using core::TNotation;
+using core::TResultForm;
+
+namespace {
+
+bool Parse(std::initializer_list<const char *> words, TOptions &options, std::string &error) {
+    std::vector<const char *> argv = {"boolean-simplifier"};
+    argv.insert(argv.end(), words.begin(), words.end());
+    return ParseArguments(static_cast<int>(argv.size()), argv.data(), options, error);
+}
+
+std::string Joined(const std::vector<std::string> &tables) {
+    std::string text;
+    for (const std::string &t : tables)
+        text += (text.empty() ? "" : " ") + t;
+    return text;
+}
+
+}  // namespace
+
+TEST(Arguments, ReadsOptionsAnywhereAndKeepsTablesInOrder) {
+    struct Case {
+        std::initializer_list<const char *> words;
+        const char *tables;
+        TResultForm form;
+        TNotation notation;
+        int vars;
+        bool minimal;
+        std::int64_t budget;
+    };
+    const auto sop = TResultForm::rfSumOfProducts, pos = TResultForm::rfProductOfSums;
+    const auto plain = TNotation::nPlain;
+    const Case cases[] = {
+        {{"01010111"}, "01010111", sop, plain, 0, false, 0},
+        {{"0101", "--pos", "0001"}, "0101 0001", pos, plain, 0, false, 0},
+        {{"--pos", "--sop", "01"}, "01", sop, plain, 0, false, 0},
+        {{"--notation", "latex", "01"}, "01", sop, TNotation::nLatex, 0, false, 0},
+        {{"--notation=python", "01"}, "01", sop, TNotation::nPython, 0, false, 0},
+        {{"--notation=c", "--notation", "unicode", "01"}, "01", sop, TNotation::nUnicode, 0, false, 0},
+        {{"--vars", "3", "m(1,3)"}, "m(1,3)", sop, plain, 3, false, 0},
+        {{"--vars=8", "-"}, "-", sop, plain, 8, false, 0},
+        {{"--minimal", "--budget", "1000", "01"}, "01", sop, plain, 0, true, 1000},
+        {{"--budget=4503599627370496", "01"}, "01", sop, plain, 0, false, MaxBudget},
+        // After "--" everything is a table, even what looks like an option.
+        {{"--", "-1-1", "--pos"}, "-1-1 --pos", sop, plain, 0, false, 0},
+        {{"-", "01", "-"}, "- 01 -", sop, plain, 0, false, 0},
+        {{""}, "", sop, plain, 0, false, 0},
+    };
+    for (const Case &c : cases) {
+        std::string words;
+        for (const char *w : c.words)
+            words += std::string(words.empty() ? "" : " ") + w;
+        SCOPED_TRACE(words);
+        TOptions options;
+        std::string error;
+        ASSERT_TRUE(Parse(c.words, options, error)) << error;
+        EXPECT_EQ(Joined(options.Tables), c.tables);
+        EXPECT_EQ(options.Form, c.form);
+        EXPECT_EQ(options.Notation, c.notation);
+        EXPECT_EQ(options.NumVars, c.vars);
+        EXPECT_EQ(options.Minimal, c.minimal);
+        EXPECT_EQ(options.Budget, c.budget);
+        EXPECT_FALSE(options.Help || options.Version);
+    }
+
+    TOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"-h"}, options, error));
+    EXPECT_TRUE(options.Help);
+    ASSERT_TRUE(Parse({"01", "--version"}, options, error));
+    EXPECT_TRUE(options.Version);
+}
+
+TEST(Arguments, RejectsWhatItDoesNotKnow) {
+    struct Case {
+        std::initializer_list<const char *> words;
+        const char *says;
+    };
+    const Case cases[] = {
+        {{"-x"}, "unknown option '-x'"},
+        {{"-1-1"}, "goes after --"},
+        {{"--posix"}, "unknown option '--posix'"},
+        {{"--version=2"}, "takes no value"},
+        {{"--pos=1", "01"}, "--pos takes no value"},
+        {{"--notation"}, "--notation needs a value"},
+        {{"--notation", "rust", "01"}, "unknown notation 'rust'"},
+        {{"--notation="}, "unknown notation ''"},
+        {{"--vars", "9"}, "1 to 8"},
+        {{"--vars", "0"}, "1 to 8"},
+        {{"--vars", "-3"}, "1 to 8"},
+        {{"--vars", "3x"}, "'3x'"},
+        {{"--vars", "99999999999999999999999999999999999999"}, "1 to 8"},
+        {{"--budget", "0"}, "--budget takes"},
+        {{"--budget", "4503599627370497"}, "--budget takes"},
+        {{"--budget", "1e6"}, "'1e6'"},
+        {{"--budget"}, "needs a value"},
+        {{"--\x01\xff"}, "'--?" "?'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.says);
+        TOptions options;
+        std::string error;
+        EXPECT_FALSE(Parse(c.words, options, error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    }
+}
+
+TEST(Arguments, QtsWindowOptionsAloneStartTheWindow) {
+    struct Case {
+        std::vector<const char *> words;
+        bool window;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{"-platform", "offscreen"}, true},
+        {{"--platform", "offscreen", "-reverse"}, true},
+        {{"-style", "Fusion", "-stylesheet", "a.qss", "-widgetcount"}, true},
+        {{"-platform"}, true},  // Qt says what is missing
+        {{"01010111"}, false},
+        {{"-platform", "offscreen", "01010111"}, false},
+        {{"-"}, false},
+        {{"--help"}, false},
+        {{"-h"}, false},
+        {{"--version"}, false},
+        {{"-platformx"}, false},
+        {{"---platform", "offscreen"}, false},
+        {{""}, false},
+    };
+    for (const Case &c : cases) {
+        std::vector<const char *> argv = {"boolean-simplifier"};
+        argv.insert(argv.end(), c.words.begin(), c.words.end());
+        std::string words;
+        for (const char *w : c.words)
+            words += std::string(" ") + w;
+        EXPECT_EQ(OnlyWindowOptions(static_cast<int>(argv.size()), argv.data()), c.window) << words;
+    }
+}

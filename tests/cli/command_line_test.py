@@ -1,0 +1,327 @@
+#!/usr/bin/env python3
+"""Runs the installed program from a shell as a user would: installs the
+build into a temporary prefix, then checks the worked examples in both
+forms, every notation (the C and Python texts evaluated row by row by the C
+compiler and by Python), minterm lists, standard-input batches, every kind
+of bad input with its status and message, and --help and --version without
+a display. Usage: command_line_test.py BUILD_DIR"""
+
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+
+BUILD = sys.argv[1]
+PREFIX = tempfile.mkdtemp()
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def install():
+    subprocess.run(["cmake", "--install", BUILD, "--prefix", PREFIX], check=True, stdout=subprocess.DEVNULL)
+    return os.path.join(PREFIX, "bin", "boolean-simplifier")
+
+
+PROGRAM = install()
+# No display at all: the command line must never need one.
+ENV = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+
+
+def run(*args, stdin=b""):
+    done = subprocess.run([PROGRAM, *args], input=stdin, capture_output=True, env=ENV, timeout=60)
+    return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8", "replace")
+
+
+# The worked examples: cells, sum of products, product of sums.
+EXAMPLES = [
+    ("01010111", "c + ab", "(a+c) (b+c)"),
+    ("11100111", "ab + /a/b + ac + /a/c", "(/a+b+c) (a+/b+/c)"),
+    ("01101001", "abc + a/b/c + /ab/c + /a/bc", "(/a+/b+c) (/a+b+/c) (a+/b+/c) (a+b+c)"),
+    ("1111111111100111", "/a + bc + /b/c + bd + /b/d", "(/a+/b+c+d) (/a+b+/c+/d)"),
+    ("0110", "a/b + /ab", "(/a+/b) (a+b)"),
+    ("010?0101", "c", "c"),
+    ("10", "/a", "/a"),
+    ("00000000", "0", "0"),
+    ("11111111", "1", "1"),
+    ("????????", "0", "0"),
+    ("0111", "a + b", "a+b"),
+    ("0001", "ab", "(a) (b)"),
+    ("1110", "/a + /b", "/a+/b"),
+    ("01010100", "/ac + /bc", "(c) (/a+/b)"),
+    ("1111101111111111", "a + /b + c + /d", "a+/b+c+/d"),
+    ("???1", "1", "1"),
+    ("?1111111", "1", "1"),
+    ("00?00?00", "0", "0"),
+    ("0000000001010101", "ad", "(a) (d)"),
+    ("0000000001000000", "a/b/cd", "(a) (/b) (/c) (d)"),
+    ("00", "0", "0"),
+    ("11", "1", "1"),
+    ("01", "a", "a"),
+    ("0?", "0", "0"),
+]
+
+
+def test_examples():
+    cells = [e[0] for e in EXAMPLES]
+    for form, column in (([], 1), (["--pos"], 2)):
+        status, out, err = run(*form, *cells)
+        check(status == 0 and err == "", f"examples {form}: status {status}, {err!r}")
+        check(out.splitlines() == [e[column] for e in EXAMPLES], f"examples {form}: {out!r}")
+    # The same through standard input, with the spacing a person types.
+    lines = "".join(e[0][:4] + "_" + e[0][4:] + "\n" if len(e[0]) > 4 else e[0] + "\n" for e in EXAMPLES)
+    status, out, err = run("-", stdin=lines.encode())
+    check(status == 0 and out.splitlines() == [e[1] for e in EXAMPLES], f"examples from standard input: {out!r} {err!r}")
+
+
+def rows_of(cells):
+    n = len(cells).bit_length() - 1
+    return n, [[(r >> (n - 1 - i)) & 1 for i in range(n)] for r in range(len(cells))]
+
+
+def random_tables(count, seed):
+    r = random.Random(seed)
+    tables = []
+    for i in range(count):
+        n = 1 + i % 8
+        ones = r.random()
+        tables.append("".join("?" if r.random() < 0.1 else "1" if r.random() < ones else "0" for _ in range(1 << n)))
+    return tables
+
+
+def evaluate_python(text, cells):
+    """Evaluates a Python or Unicode expression on every row; the rows where
+    it differs from a 0 or 1 cell."""
+    n, rows = rows_of(cells)
+    code = compile(text, "<expression>", "eval")
+    wrong = []
+    for r, values in enumerate(rows):
+        names = {chr(ord("a") + i): bool(values[i]) for i in range(n)}
+        got = bool(eval(code, {"__builtins__": {}}, names))
+        if cells[r] in "01" and got != (cells[r] == "1"):
+            wrong.append(r)
+    return wrong
+
+
+def test_python_and_unicode_notations():
+    tables = [e[0] for e in EXAMPLES] + random_tables(200, 1)
+    for form in ([], ["--pos"]):
+        for notation in ("python", "unicode"):
+            status, out, err = run("--notation", notation, *form, "-", stdin="\n".join(tables).encode())
+            texts = out.splitlines()
+            check(status == 0 and len(texts) == len(tables), f"{notation} {form}: status {status} {err!r}")
+            for cells, text in zip(tables, texts):
+                python = text
+                if notation == "unicode":
+                    check(all(w not in text for w in ("and", "or", "not", "/")), f"unicode text {text!r}")
+                    python = text.replace("\u00ac", " not ").replace("\u2227", " and ").replace("\u2228", " or ")
+                    python = {"1": "True", "0": "False"}.get(text, python).strip()
+                wrong = evaluate_python(python, cells)
+                check(not wrong, f"{notation} {form} {cells}: {text!r} wrong at rows {wrong[:5]}")
+
+
+def test_c_notation():
+    """Compiles every C text with the C compiler, warnings as errors, and runs
+    it on every row; the lowest bit of the value is the function's value."""
+    cc = shutil.which("cc")
+    check(cc is not None, "no C compiler")
+    if cc is None:
+        return
+    tables = [e[0] for e in EXAMPLES] + random_tables(120, 2)
+    source = ["#include <stdio.h>"]
+    calls = []
+    for form in ([], ["--pos"]):
+        status, out, err = run("--notation", "c", *form, *tables)
+        check(status == 0, f"c {form}: status {status} {err!r}")
+        for cells, text in zip(tables, out.splitlines()):
+            n = len(cells).bit_length() - 1
+            index = len(calls)
+            params = ", ".join(f"int {chr(97 + i)}" for i in range(n))
+            body = f"(void)0; " + "".join(f"(void){chr(97 + i)}; " for i in range(n))
+            source.append(f"static int f{index}({params}) {{ {body}return ({text}) & 1; }}")
+            calls.append((cells, n, index, f"{form} {text}"))
+    source.append("int main(void) {")
+    for cells, n, index, _ in calls:
+        source.append(f'  for (int r = 0; r < {1 << n}; ++r) putchar(\'0\' + f{index}('
+                      + ", ".join(f"(r >> {n - 1 - i}) & 1" for i in range(n)) + "));")
+        source.append('  putchar(\'\\n\');')
+    source.append("  return 0;\n}")
+    work = tempfile.mkdtemp()
+    with open(os.path.join(work, "e.c"), "w") as f:
+        f.write("\n".join(source))
+    built = subprocess.run([cc, "-std=c99", "-Wall", "-Wextra", "-Werror", "-o", os.path.join(work, "e"),
+                            os.path.join(work, "e.c")], capture_output=True, text=True)
+    check(built.returncode == 0, f"the C texts do not compile cleanly: {built.stderr[:2000]}")
+    if built.returncode == 0:
+        values = subprocess.run([os.path.join(work, "e")], capture_output=True, text=True).stdout.splitlines()
+        for (cells, _, _, what), got in zip(calls, values):
+            wrong = [r for r, c in enumerate(cells) if c in "01" and got[r] != c]
+            check(not wrong, f"c {cells} {what}: wrong at rows {wrong[:5]}")
+    shutil.rmtree(work)
+
+
+def test_fixed_notations():
+    cases = [
+        (["--notation", "unicode"], "01010111", "c \u2228 a\u2227b"),
+        (["--notation", "unicode", "--pos"], "01010111", "(a\u2228c) \u2227 (b\u2228c)"),
+        (["--notation", "latex"], "11100111", "ab + \\overline{a}\\,\\overline{b} + ac + \\overline{a}\\,\\overline{c}"),
+        (["--notation", "latex", "--pos"], "01010111", "(a + c)(b + c)"),
+        (["--notation", "c"], "01010111", "c | (a & b)"),
+        (["--notation", "python"], "01010111", "c or a and b"),
+        (["--notation=plain", "--pos"], "0001", "(a) (b)"),
+    ]
+    for args, cells, text in cases:
+        status, out, err = run(*args, cells)
+        check((status, out) == (0, text + "\n"), f"{args} {cells}: {out!r} {err!r}")
+
+
+def test_minterm_lists():
+    cases = [
+        (["--vars", "3", "m(1,3,5,6,7)"], "c + ab"),
+        (["--vars", "3", "m(1,3,5,6) d(7)"], "c + ab"),
+        (["--vars=3", "--pos", "m(1, 3, 5, 6) + d(7)"], "(a+c) (b+c)"),
+        (["--vars", "2", "m()"], "0"),
+        (["--vars", "8", "m(255)"], "abcdefgh"),
+        (["--vars", "3", "01010111"], "c + ab"),
+    ]
+    for args, text in cases:
+        status, out, err = run(*args)
+        check((status, out, err) == (0, text + "\n", ""), f"{args}: {status} {out!r} {err!r}")
+
+
+def test_batches():
+    tables = random_tables(2000, 3)
+    status, out, err = run("-", stdin=("\r\n".join(tables) + "\r\n").encode())
+    batch = out.splitlines()
+    status2, out2, _ = run(*tables[:300])
+    check(status == 0 and status2 == 0 and len(batch) == 2000, f"batch: {status} {len(batch)} {err[:200]!r}")
+    check(batch[:300] == out2.splitlines(), "a batch from standard input differs from the same tables as arguments")
+    # Arguments and standard input mix, in order; a last line may lack its newline.
+    status, out, err = run("01", "-", "10", stdin=b"0001\n0111")
+    check((status, out) == (0, "a\nab\na + b\n/a\n"), f"mixed: {out!r} {err!r}")
+
+
+def test_bad_input():
+    # args, standard input, expected status, expected stdout, parts of stderr (one line each)
+    cases = [
+        (["0101011"], b"", 1, "", ["table 1 '0101011': 7 values; a table has 2, 4, 8"]),
+        (["01", "0101z111", "10"], b"", 1, "a\n/a\n", ["table 2 '0101z111', column 5: 'z' is not a value"]),
+        (["--vars", "3", "m(1,8)"], b"", 1, "", ["table 1 'm(1,8)', column 5: minterm 8 is out of range"]),
+        (["--vars", "3", "m(1,2) d(2)"], b"", 1, "", ["column 10: minterm 2 is both in m(...) and in d(...)"]),
+        (["--vars", "3", "m(1 2)"], b"", 1, "", ["column 5: expected ',' or ')', found '2'"]),
+        (["--vars", "3", "m(" + "9" * 10000 + ")"], b"", 1, "", ["column 3: minterm 99999999999999999999... is out of range"]),
+        (["m(1)"], b"", 1, "", ["needs the number of variables (--vars N)"]),
+        (["--vars", "2", "01010111"], b"", 1, "", ["8 values, but 2 variables need 4"]),
+        (["-"], b"0101\n01x1\n\n011\n0001\n", 1, "b\nb\nab\n",
+         ["standard input, line 3 '': 0 values", "standard input, line 4 '011': 3 values"]),
+        (["-"], b"01\x00\xff\n", 1, "", ["standard input, line 1 '01??', column 3: byte \\x00 is not a value"]),
+        (["-"], b"1" * 3000000 + b"\n10\n", 1, "/a\n", ["standard input, line 1: longer than 65536 characters"]),
+        (["-"], bytes(b for b in range(256) if b != 10), 1, "", ["column 1: byte \\x00 is not a value"]),
+        (["-x"], b"", 2, "", ["unknown option '-x'"]),
+        (["01", "--frobnicate"], b"", 2, "", ["unknown option '--frobnicate'"]),
+        (["--notation", "rust", "01"], b"", 2, "", ["unknown notation 'rust'"]),
+        (["--vars", "9", "01"], b"", 2, "", ["--vars takes a number of variables from 1 to 8"]),
+        (["--vars", "99999999999999999999999999", "01"], b"", 2, "", ["--vars takes"]),
+        (["--budget", "-5", "01"], b"", 2, "", ["--budget takes"]),
+        (["--notation"], b"", 2, "", ["option --notation needs a value"]),
+        (["--pos"], b"", 2, "", ["no TABLE given"]),
+    ]
+    for args, stdin, status, out, says in cases:
+        what = f"{[a[:30] for a in args]} with {len(stdin)} bytes in"
+        got_status, got_out, got_err = run(*args, stdin=stdin)
+        check(got_status == status, f"{what}: status {got_status}, expected {status}")
+        check(got_out == out, f"{what}: standard output {got_out[:200]!r}")
+        # A usage error says what is wrong, then where to read more.
+        if status == 2:
+            says = says + ["Try 'boolean-simplifier --help' for more information."]
+        lines = got_err.splitlines()
+        check(len(lines) == len(says) and all(s in line for s, line in zip(says, lines)) and
+              all(line.startswith(("boolean-simplifier: ", "Try ")) for line in lines),
+              f"{what}: standard error {got_err[:300]!r}")
+
+    # Random bytes: every line is refused on its own, nothing is printed, no crash.
+    blob = random.Random(4).randbytes(2000000)
+    status, out, err = run("-", stdin=blob)
+    lines = err.splitlines()
+    check(status == 1 and out == "" and len(lines) == blob.count(b"\n") + (not blob.endswith(b"\n")) and
+          all(line.startswith("boolean-simplifier: standard input, line ") for line in lines),
+          f"random bytes: status {status}, {len(lines)} lines on standard error")
+
+
+def test_minimal():
+    # Where the window keeps more terms than needed, --minimal has the fewest.
+    cases = [
+        (["--minimal"], "11100111", "ab + /a/c + /bc"),
+        (["--minimal"], "1111111111100111", "/a + bc + /b/d + /cd"),
+        (["--minimal", "--pos"], "11100111", "(/a+b+c) (a+/b+/c)"),
+        (["--minimal", "--notation", "python"], "01010111", "c or a and b"),
+        (["--minimal"], "11111111", "1"),
+        (["--minimal", "--pos"], "????????", "0"),
+    ]
+    for args, cells, text in cases:
+        status, out, err = run(*args, cells)
+        check((status, out, err) == (0, text + "\n", ""), f"{args} {cells}: {status} {out!r} {err!r}")
+
+    # Never more terms than the window's, and right on every row.
+    tables = random_tables(120, 5)
+    for form in ([], ["--pos"]):
+        greedy = run(*form, "--notation", "python", *tables)[1].splitlines()
+        status, out, err = run("--minimal", *form, "--notation", "python", *tables)
+        minimal = out.splitlines()
+        check(status == 0 and len(minimal) == len(tables), f"--minimal {form}: {status} {err[:200]!r}")
+        for cells, short, long in zip(tables, minimal, greedy):
+            joiner = " or " if not form else " and "
+            check(short.count(joiner) <= long.count(joiner), f"--minimal {form} {cells}: {short!r} longer than {long!r}")
+            check(not evaluate_python(short, cells), f"--minimal {form} {cells}: {short!r} is wrong")
+
+    # A budget too small for the proof: the best cover found, a line saying
+    # so, status 3; a bad table as well makes it 1.
+    hard = "".join("1" if 3 <= bin(r).count("1") <= 5 else "0" for r in range(256))
+    status, out, err = run("--minimal", "--budget", "1", "01", hard)
+    lines = err.splitlines()
+    check(status == 3 and len(out.splitlines()) == 2 and len(lines) == 1 and
+          "table 2: the minimum is not proven within the budget of 1 steps" in lines[0] and
+          "no cover has fewer than" in lines[0], f"--budget 1: {status} {err!r}")
+    check(not evaluate_python(run("--minimal", "--budget", "1", "--notation", "python", hard)[1].strip(), hard),
+          "the unproven cover is wrong")
+    status, out, err = run("--minimal", "--budget=1", hard, "012")
+    check(status == 1 and len(err.splitlines()) == 2, f"unproven and bad: {status} {err!r}")
+
+
+def test_input_and_output_errors():
+    for args in (["01"], ["--help"], ["--version"]):
+        with open("/dev/full", "wb") as full:
+            done = subprocess.run([PROGRAM, *args], stdout=full, stderr=subprocess.PIPE, env=ENV, timeout=60)
+        check(done.returncode == 4 and b"cannot write the output" in done.stderr, f"{args} to a full disk")
+    directory = os.open("/", os.O_RDONLY)
+    done = subprocess.run([PROGRAM, "-"], stdin=directory, capture_output=True, env=ENV, timeout=60)
+    os.close(directory)
+    check(done.returncode == 4 and b"cannot read standard input" in done.stderr, "a directory as standard input")
+
+
+def test_help_and_version():
+    status, out, err = run("--help")
+    check(status == 0 and err == "", f"--help: {status} {err!r}")
+    for word in ("--pos", "--minimal", "--budget", "--notation", "--vars", "unicode", "latex", "python",
+                 "m(1,3,5,6,7)", "Exit status", "  3  "):
+        check(word in out, f"--help does not mention {word}")
+    status, out, err = run("-h")
+    check(status == 0 and "Usage:" in out, "-h")
+    status, out, err = run("--version")
+    check((status, err) == (0, "") and out.startswith("boolean-simplifier ") and out.count("\n") == 1,
+          f"--version: {out!r}")
+
+
+for test in (test_examples, test_fixed_notations, test_python_and_unicode_notations, test_c_notation,
+             test_minterm_lists, test_batches, test_minimal, test_bad_input, test_input_and_output_errors,
+             test_help_and_version):
+    test()
+shutil.rmtree(PREFIX)
+print(f"{len(failures)} failed" if failures else "the installed command line behaves")
+sys.exit(1 if failures else 0)

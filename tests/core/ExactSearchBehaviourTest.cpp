@@ -1,0 +1,227 @@
+// The exact minimizer's own behaviour: known minima and counts, ties,
+// constants, the product of sums, and stopping by budget or Cancel with a
+// sound cover kept. The comparison against a brute-force minimum over many
+// tables lives with the reference tests.
+#include "ExactMinimizer.h"
+#include "Minimizer.h"
+#include "TruthTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace core;
+
+namespace {
+
+std::vector<std::uint8_t> Cells(const std::string &text) {
+    std::vector<std::uint8_t> cells;
+    for (const char c : text)
+        cells.push_back(c == '1' ? cvTrue : c == '0' ? cvFalse : cvDontCare);
+    return cells;
+}
+
+std::vector<std::uint8_t> Sym345() {
+    std::vector<std::uint8_t> cells(256);
+    for (int row = 0; row < 256; ++row) {
+        const int ones = __builtin_popcount(static_cast<unsigned>(row));
+        cells[row] = ones >= 3 && ones <= 5 ? cvTrue : cvFalse;
+    }
+    return cells;
+}
+
+// A table whose product of sums needs seconds of search.
+std::vector<std::uint8_t> HardTable() {
+    return Cells("00000000000001000000000000000000010010000000000000000000001000000000000010000000000100000000000000"
+                 "00000000000001000000100000000000010000000000000000000001000000000000000001000000000001000000000000"
+                 "000000000000100000000000000000000000000000000000001000001000");
+}
+
+bool Matches(const TTerm &t, int row) { return (static_cast<std::uint32_t>(row) & t.Mask) == t.Value; }
+
+// Every 1 cell (0 cell for the product of sums) covered, none of the other.
+std::string CoverProblem(const std::vector<std::uint8_t> &cells, const TMinimalResult &r, bool productOfSums) {
+    const std::uint8_t want = productOfSums ? cvFalse : cvTrue, avoid = productOfSums ? cvTrue : cvFalse;
+    int literals = 0;
+    for (const TTerm &t : r.Terms)
+        literals += __builtin_popcount(t.Mask);
+    if (literals != r.Literals)
+        return "literal count " + std::to_string(r.Literals) + ", the terms have " + std::to_string(literals);
+    for (int row = 0; row < static_cast<int>(cells.size()); ++row) {
+        const bool covered = std::any_of(r.Terms.begin(), r.Terms.end(), [&](const TTerm &t) { return Matches(t, row); });
+        if (cells[row] == want && !covered)
+            return "row " + std::to_string(row) + " not covered";
+        if (cells[row] == avoid && covered)
+            return "row " + std::to_string(row) + " covered but must not be";
+    }
+    return "";
+}
+
+int Log2(std::size_t size) { return __builtin_ctz(static_cast<unsigned>(size)); }
+
+TMinimalResult Minimal(const std::vector<std::uint8_t> &cells, TResultForm form = TResultForm::rfSumOfProducts,
+                   std::int64_t budget = TExactMinimizer::DefaultBudget) {
+    TExactMinimizer m(budget);
+    return m.Minimize(cells.data(), Log2(cells.size()), form);
+}
+
+}  // namespace
+
+TEST(ExactMinimizer, Sym345NeedsFiftySixTermsProven) {
+    const TMinimalResult r = Minimal(Sym345());
+    EXPECT_TRUE(r.Proven);
+    EXPECT_EQ(r.Terms.size(), 56u);
+    EXPECT_EQ(r.Literals, 56 * 6);
+    EXPECT_EQ(r.LowerBound, 56);
+    EXPECT_TRUE(r.MoreSolutions);
+    EXPECT_FALSE(r.Cancelled);
+    EXPECT_EQ(CoverProblem(Sym345(), r, false), "");
+}
+
+// Small tables with known minima and numbers of minimal covers.
+TEST(ExactMinimizer, KnownMinimaAndCounts) {
+    struct Case {
+        const char *cells;
+        std::size_t terms;
+        int literals;
+        std::int64_t solutions;
+    } cases[] = {
+        {"01010111", 2, 3, 1},   // c + ab
+        {"01101001", 4, 12, 1},  // three-input parity: every minterm alone
+        {"11100111", 3, 6, 2},   // the cyclic one: two covers of three pairs
+        {"0111", 2, 2, 1},       // a + b
+        {"0?1?", 1, 1, 1},       // a, using both don't-cares
+        {"1??0", 1, 1, 2},       // /a or /b: either prime alone
+    };
+    for (const Case &c : cases) {
+        const std::vector<std::uint8_t> cells = Cells(c.cells);
+        const TMinimalResult r = Minimal(cells);
+        EXPECT_TRUE(r.Proven) << c.cells;
+        EXPECT_EQ(r.Terms.size(), c.terms) << c.cells;
+        EXPECT_EQ(r.Literals, c.literals) << c.cells;
+        EXPECT_EQ(r.Solutions, c.solutions) << c.cells;
+        EXPECT_FALSE(r.MoreSolutions) << c.cells;
+        EXPECT_EQ(CoverProblem(cells, r, false), "") << c.cells;
+    }
+}
+
+// Of the two covers of the cyclic table, the one whose first differing prime
+// comes earlier in the prime order: a'b', ac, bc' (before b'c, a'c', ab).
+TEST(ExactMinimizer, TiesGoToTheEarliestPrimes) {
+    const std::vector<std::uint8_t> cells = Cells("11100111");
+    auto search = std::make_unique<TPrimeSearch>();
+    FindPrimeImplicants(cells.data(), 3, *search);
+    ASSERT_EQ(search->Count, 6);
+    const TMinimalResult r = Minimal(cells);
+    ASSERT_EQ(r.Terms.size(), 3u);
+    // Positions in the prime order; the two covers are complementary.
+    std::vector<int> at;
+    for (const TTerm &t : r.Terms)
+        at.push_back(static_cast<int>(std::find(search->Terms, search->Terms + 6, t) - search->Terms));
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+    EXPECT_EQ(at[0], 0) << "the first prime is in one of the two covers, so in the result";
+}
+
+TEST(ExactMinimizer, ConstantsGiveNoTerms) {
+    for (const char *text : {"0000", "1111", "????", "1?1?", "0?0?", "1??1"}) {
+        const TMinimalResult r = Minimal(Cells(text));
+        EXPECT_TRUE(r.Terms.empty()) << text;
+        EXPECT_TRUE(r.Proven) << text;
+        EXPECT_EQ(r.Solutions, 1) << text;
+        EXPECT_EQ(r.LowerBound, 0) << text;
+    }
+}
+
+TEST(ExactMinimizer, ProductOfSumsIsTheSearchOnTheInvertedCells) {
+    std::mt19937 random(11);
+    for (int table = 0; table < 20; ++table) {
+        std::vector<std::uint8_t> cells(64), inverted(64);
+        for (int row = 0; row < 64; ++row) {
+            cells[row] = static_cast<std::uint8_t>(random() % 3);
+            inverted[row] = cells[row] == cvDontCare ? cvDontCare : static_cast<std::uint8_t>(1 - cells[row]);
+        }
+        const TMinimalResult pos = Minimal(cells, TResultForm::rfProductOfSums);
+        const TMinimalResult sop = Minimal(inverted);
+        EXPECT_EQ(pos.Terms, sop.Terms);
+        EXPECT_EQ(pos.Solutions, sop.Solutions);
+        EXPECT_TRUE(pos.Proven);
+        EXPECT_EQ(CoverProblem(cells, pos, true), "");
+    }
+}
+
+// Same table, same result, step for step; never worse than the buttons'
+// greedy cover; the core's globals untouched.
+TEST(ExactMinimizer, DeterministicNoWorseThanGreedyAndLeavesTheGlobalsAlone) {
+    std::mt19937 random(5);
+    for (int table = 0; table < 30; ++table) {
+        const int n = 4 + table % 5;
+        std::vector<std::uint8_t> cells(1u << n);
+        for (auto &cell : cells)
+            cell = static_cast<std::uint8_t>(random() % 5 == 0 ? cvDontCare : random() % 2);
+        std::copy(cells.begin(), cells.end(), Table);
+        Simplify(n);
+        const int greedyTerms = TermCount;
+        const std::vector<TTerm> greedy(Terms, Terms + TermCount);
+
+        const TMinimalResult a = Minimal(cells), b = Minimal(cells);
+        EXPECT_EQ(CoverProblem(cells, a, false), "");
+        EXPECT_TRUE(a.Proven);
+        EXPECT_LE(static_cast<int>(a.Terms.size()), greedyTerms);
+        EXPECT_EQ(a.Terms, b.Terms);
+        EXPECT_EQ(a.Steps, b.Steps);
+        EXPECT_EQ(a.Solutions, b.Solutions);
+        EXPECT_EQ(std::vector<TTerm>(Terms, Terms + TermCount), greedy) << "the exact search changed Terms";
+        EXPECT_TRUE(std::equal(cells.begin(), cells.end(), Table)) << "the exact search changed Table";
+    }
+}
+
+TEST(ExactMinimizer, ExhaustedBudgetKeepsASoundCoverAndABound) {
+    const std::vector<std::uint8_t> cells = HardTable();
+    const TMinimalResult r = Minimal(cells, TResultForm::rfProductOfSums, 300);
+    EXPECT_FALSE(r.Proven);
+    EXPECT_FALSE(r.Cancelled);
+    EXPECT_LE(r.Steps, 300);
+    EXPECT_EQ(CoverProblem(cells, r, true), "");
+    EXPECT_GE(r.LowerBound, 1);
+    EXPECT_LE(r.LowerBound, 21) << "the proven minimum of this table is 21 terms";
+    EXPECT_GE(r.Terms.size(), 21u);
+}
+
+TEST(ExactMinimizer, CancelFromAnotherThreadStopsAndKeepsTheBest) {
+    const std::vector<std::uint8_t> cells = HardTable();
+    TExactMinimizer m;
+    TMinimalResult r;
+    std::thread worker([&] { r = m.Minimize(cells.data(), 8, TResultForm::rfProductOfSums); });
+    // Wait until the search is under way (steps are published every 1024).
+    while (m.Progress().Steps < 2048 && !m.Progress().Done)
+        std::this_thread::yield();
+    const TMinimalProgress during = m.Progress();
+    const TMinimalResult best = m.BestSoFar();
+    m.Cancel();
+    worker.join();
+
+    EXPECT_GE(during.BestTerms, 21);
+    EXPECT_EQ(during.BestTerms, static_cast<int>(best.Terms.size()));
+    EXPECT_EQ(CoverProblem(cells, best, true), "");
+    EXPECT_TRUE(r.Cancelled);
+    EXPECT_FALSE(r.Proven);
+    EXPECT_EQ(CoverProblem(cells, r, true), "");
+    EXPECT_LE(r.Terms.size(), best.Terms.size()) << "the result is the best found, not older";
+    EXPECT_TRUE(m.Progress().Done);
+
+    // Cancel is sticky: a cancelled object does no search but still covers.
+    const TMinimalResult again = m.Minimize(cells.data(), 8, TResultForm::rfProductOfSums);
+    EXPECT_TRUE(again.Cancelled);
+    EXPECT_EQ(CoverProblem(cells, again, true), "");
+}
+
+TEST(ExactMinimizer, LoadTermsFeedsTheWriters) {
+    const TMinimalResult r = Minimal(Sym345());
+    LoadTerms(r);
+    EXPECT_EQ(TermCount, 56);
+    EXPECT_TRUE(std::equal(r.Terms.begin(), r.Terms.end(), Terms));
+}
