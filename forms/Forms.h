@@ -32,4 +32,17 @@ enum class TColor { clDefault, clWhite };
 using TNotifyEvent = std::function<void()>;
 using TMouseEvent = std::function<void(TMouseButton Button, TShiftState Shift, int X, int Y)>;
 
+// Keys by their virtual key codes: a letter or digit is its upper-case
+// character ('C', '0'); the rest are below. A handler that sets Key to 0
+// has used the key, and the control does nothing more with it.
+enum TVirtualKey : int {
+    vkBack = 0x08, vkTab = 0x09, vkReturn = 0x0D, vkEscape = 0x1B, vkSpace = 0x20,
+    vkPrior = 0x21, vkNext = 0x22, vkEnd = 0x23, vkHome = 0x24,
+    vkLeft = 0x25, vkUp = 0x26, vkRight = 0x27, vkDown = 0x28,
+    vkInsert = 0x2D, vkDelete = 0x2E, vkF1 = 0x70,
+};
+using TKeyEvent = std::function<void(int &Key, TShiftState Shift)>;
+// A typed character; setting Key to 0 drops it.
+using TKeyPressEvent = std::function<void(char &Key)>;
+
 }  // namespace forms

@@ -2,10 +2,12 @@
 
 #include "FontMapping.h"
 #include "TControl.h"
+#include "TMenu.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPoint>
 #include <QScreen>
 #include <QWidget>
 
@@ -23,6 +25,7 @@ TForm::TForm() : FWidget(std::make_unique<QWidget>()) {
 
 // The controls go first: the widget deletes their Qt widgets, its children.
 TForm::~TForm() {
+    FMenus.clear();
     FControls.clear();
     FWidget.reset();
 }
@@ -54,6 +57,19 @@ void TForm::SetIcon(const std::string &ThemeName) {
 }
 
 void TForm::AddControl(TControl *Control) { FControls.emplace_back(Control); }
+
+void TForm::AddMenu(TPopupMenu *Menu) { FMenus.emplace_back(Menu); }
+
+void TForm::SetPopupMenu(TPopupMenu *Menu) {
+    FWidget->setContextMenuPolicy(Menu ? Qt::CustomContextMenu : Qt::DefaultContextMenu);
+    QObject::disconnect(FWidget.get(), &QWidget::customContextMenuRequested, nullptr, nullptr);
+    if (Menu) {
+        QObject::connect(FWidget.get(), &QWidget::customContextMenuRequested, [this, Menu](const QPoint &at) {
+            const QPoint screen = FWidget->mapToGlobal(at);
+            Menu->Popup(screen.x(), screen.y());
+        });
+    }
+}
 
 void TForm::Loaded() {
     ApplyTabOrder();

@@ -10,6 +10,7 @@ class QWidget;
 namespace forms {
 
 class TControl;
+class TPopupMenu;
 
 // A top-level window that owns its controls. A derived form creates its
 // controls in its constructor and ends it with Loaded(), which runs OnCreate.
@@ -30,10 +31,15 @@ public:
     void SetIcon(const std::string &ThemeName);
     void Show();  // places the window as SetPosition asked and shows it
 
+    // Opens on a right click on the form's own area and on the controls
+    // that have no menu of their own (not the list, not the text box).
+    void SetPopupMenu(TPopupMenu *Menu);
+
     TNotifyEvent OnCreate;
 
     QWidget *Widget() const { return FWidget.get(); }
     void AddControl(TControl *Control);  // the form owns it from now on
+    void AddMenu(TPopupMenu *Menu);      // likewise
 
 protected:
     // Ends a derived form's constructor, once its controls are made: links
@@ -47,6 +53,7 @@ private:
 
     std::unique_ptr<QWidget> FWidget;
     std::vector<std::unique_ptr<TControl>> FControls;
+    std::vector<std::unique_ptr<TPopupMenu>> FMenus;
     TPosition FPosition = TPosition::poDesigned;
 };
 

@@ -1,5 +1,8 @@
 #include "TListBox.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -25,6 +28,39 @@ TShiftState ToShift(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
     if (buttons & Qt::RightButton) shift |= ssRight;
     if (buttons & Qt::MiddleButton) shift |= ssMiddle;
     return shift;
+}
+
+// The virtual key code of a Qt key, or 0 for a key the layer does not name.
+int ToVirtualKey(int key) {
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return key;  // Qt's codes for these are their upper-case characters
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return vkF1 + (key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace: return vkBack;
+    case Qt::Key_Tab: return vkTab;
+    case Qt::Key_Return: case Qt::Key_Enter: return vkReturn;
+    case Qt::Key_Escape: return vkEscape;
+    case Qt::Key_Space: return vkSpace;
+    case Qt::Key_PageUp: return vkPrior;
+    case Qt::Key_PageDown: return vkNext;
+    case Qt::Key_End: return vkEnd;
+    case Qt::Key_Home: return vkHome;
+    case Qt::Key_Left: return vkLeft;
+    case Qt::Key_Up: return vkUp;
+    case Qt::Key_Right: return vkRight;
+    case Qt::Key_Down: return vkDown;
+    case Qt::Key_Insert: return vkInsert;
+    case Qt::Key_Delete: return vkDelete;
+    default: return 0;
+    }
+}
+
+// The same press or release with no keys held and, for the second press of
+// a double click, as a plain press.
+QMouseEvent WithoutKeys(QMouseEvent *event, QEvent::Type type) {
+    return QMouseEvent(type, event->position(), event->scenePosition(), event->globalPosition(), event->button(),
+                       event->buttons(), Qt::NoModifier, event->pointingDevice());
 }
 
 // Every row gets the list's item height, whatever the font would ask for.
@@ -58,20 +94,51 @@ protected:
             setFocus(Qt::MouseFocusReason);
             return;  // the selection stays as it was
         }
-        QListWidget::mousePressEvent(event);
+        QMouseEvent plain = WithoutKeys(event, QEvent::MouseButtonPress);
+        QListWidget::mousePressEvent(&plain);
     }
     void mouseDoubleClickEvent(QMouseEvent *event) override {
-        if (event->button() == Qt::RightButton)
-            return;
-        QListWidget::mouseDoubleClickEvent(event);
+        QMouseEvent press = WithoutKeys(event, QEvent::MouseButtonPress);
+        mousePressEvent(&press);
     }
     void mouseReleaseEvent(QMouseEvent *event) override {
-        QListWidget::mouseReleaseEvent(event);
+        QMouseEvent plain = WithoutKeys(event, QEvent::MouseButtonRelease);
+        QListWidget::mouseReleaseEvent(&plain);
         if (owner && owner->OnMouseUp) {
             const QPoint at = event->position().toPoint();
             owner->OnMouseUp(ToButton(event->button()), ToShift(event->modifiers(), event->buttons()),
                              at.x(), at.y());
         }
+    }
+    // A right click here is the list's own: the form's menu opens from the
+    // keyboard's menu key only.
+    void contextMenuEvent(QContextMenuEvent *event) override {
+        if (event->reason() == QContextMenuEvent::Keyboard)
+            event->ignore();
+        else
+            event->accept();
+    }
+    void keyPressEvent(QKeyEvent *event) override {
+        if (owner && owner->OnKeyDown) {
+            int key = ToVirtualKey(event->key());
+            if (key != 0) {
+                owner->OnKeyDown(key, ToShift(event->modifiers(), Qt::NoButton));
+                if (key == 0)
+                    return event->accept();
+            }
+        }
+        const QString text = event->text();
+        const bool typed = text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() < 0x7F &&
+                           !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (owner && owner->OnKeyPress && typed) {
+            char key = static_cast<char>(text[0].unicode());
+            owner->OnKeyPress(key);
+            if (key == 0)
+                return event->accept();
+        }
+        if (event->matches(QKeySequence::Copy))
+            return event->ignore();  // Qt's view would copy the current row's text
+        QListWidget::keyPressEvent(event);
     }
 };
 
@@ -108,6 +175,13 @@ void TListBox::SetItemIndex(int Row) {
         FList->setCurrentRow(Row, QItemSelectionModel::ClearAndSelect);
     else
         FList->clearSelection();
+}
+
+int TListBox::FocusedIndex() const { return FList->currentRow(); }
+
+void TListBox::SetItemAccessibleText(int Row, const std::string &Text) {
+    if (QListWidgetItem *item = FList->item(Row))
+        item->setData(Qt::AccessibleTextRole, QString::fromStdString(Text));
 }
 
 int TListBox::ItemAtPos(int X, int Y) const {

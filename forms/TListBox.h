@@ -25,11 +25,23 @@ public:
     // -1 outside the client area.
     int ItemAtPos(int X, int Y) const;
 
+    // The row the arrow keys move, selected or not, or -1 before there is one.
+    int FocusedIndex() const;
+    // What assistive technology reads for the row in place of its text.
+    void SetItemAccessibleText(int Row, const std::string &Text);
+
     // After the list has handled a mouse release of any button, with the
     // point in client coordinates. A press inside the list and a release
     // dragged off it still come here, so the point may lie outside the
-    // client area (ItemAtPos gives -1) or below the last row.
+    // client area (ItemAtPos gives -1) or below the last row. Held Ctrl and
+    // Shift keys and a double click change nothing: each press is a plain
+    // press.
     TMouseEvent OnMouseUp;
+    // Before the list handles a key press itself (moving with the arrows,
+    // Page Up and Down, Home and End). Copying is the form's: the list
+    // never puts its own text on the clipboard.
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
 
 private:
     RowList *FList;

@@ -1,12 +1,32 @@
 #include "TMemo.h"
 
 #include <QFrame>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 
 namespace forms {
 
+namespace {
+
+// Ctrl+C with text selected is the box's own, before any shortcut of the
+// form's: Qt's read-only text box gives it away otherwise.
+class TextBox : public QPlainTextEdit {
+protected:
+    bool event(QEvent *event) override {
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
+            textCursor().hasSelection()) {
+            event->accept();
+            return true;
+        }
+        return QPlainTextEdit::event(event);
+    }
+};
+
+}  // namespace
+
 TMemo::TMemo(TForm &Owner, const std::string &Name)
-    : TControl(Owner, new QPlainTextEdit, Name), FEdit(static_cast<QPlainTextEdit *>(Widget())) {
+    : TControl(Owner, new TextBox, Name), FEdit(static_cast<QPlainTextEdit *>(Widget())) {
     FEdit->setTabChangesFocus(true);
     FEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FEdit->setLineWrapMode(QPlainTextEdit::WidgetWidth);

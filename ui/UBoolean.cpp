@@ -53,10 +53,19 @@ TFrmBoolean::TFrmBoolean() {
         Tr("TFrmBoolean",
            "One row per input combination: the inputs in binary, then the output, 0, 1 or ? for "
            "don't-care. A left click toggles the output between 0 and 1; a right click steps it "
-           "through 0, 1 and ?."));
+           "through 0, 1 and ?.") +
+        " " +
+        Tr("TFrmBoolean", "Keys 0 and 1 set the output and x or ? a don't-care, then move to the next row; "
+                          "Space steps it like a right click."));
+    LBoxTable->SetHint(Tr("TFrmBoolean",
+                          "Click: output 0 or 1. Right click: 0, 1, ?, 0.\n"
+                          "Keys 0, 1, x or ?: set the output and go to the next row. Space: 0, 1, ?, 0.\n"
+                          "Ctrl+C copies the outputs, Ctrl+V pastes a table, Ctrl+Z undoes."));
     LBoxTable->OnMouseUp = [this](TMouseButton Button, TShiftState Shift, int X, int Y) {
         LBoxTableMouseUp(Button, Shift, X, Y);
     };
+    LBoxTable->OnKeyDown = [this](int &Key, TShiftState Shift) { LBoxTableKeyDown(Key, Shift); };
+    LBoxTable->OnKeyPress = [this](char &Key) { LBoxTableKeyPress(Key); };
 
     ButtonGo = new TButton(*this, "ButtonGo");
     ButtonGo->SetBounds(8, 88, 73, 25);
@@ -101,15 +110,19 @@ TFrmBoolean::TFrmBoolean() {
         Tr("TFrmBoolean", "The last result: a sum of products or a product of sums, with / before a "
                           "complemented variable"));
 
+    CreateMenu();
+
     OnCreate = [this] { FormCreate(); };
     Loaded();
 }
 
 void TFrmBoolean::SetNumVars(int N) {
     LBoxTable->Clear();
-    while (LBoxTable->Count() < RowCount(N))
-        LBoxTable->Add(RowText(LBoxTable->Count(), N));
     FNumVars = N;
+    while (LBoxTable->Count() < RowCount(N)) {
+        LBoxTable->Add(RowText(LBoxTable->Count(), N));
+        LBoxTable->SetItemAccessibleText(LBoxTable->Count() - 1, RowDescription(LBoxTable->Count() - 1));
+    }
     LblNumVars->SetCaption(std::to_string(N));
 }
 
@@ -119,14 +132,20 @@ void TFrmBoolean::FormCreate() {
     ClearTable();
 }
 
+// A change of N is an undo step of its own: undoing it brings back the N
+// of before, with every cell as it was.
 void TFrmBoolean::Button1Click() {
+    const TTableState before = State();
     if (FNumVars < MaxVars)
         SetNumVars(FNumVars + 1);
+    Commit(before);
 }
 
 void TFrmBoolean::Button2Click() {
+    const TTableState before = State();
     if (FNumVars > MinVars)
         SetNumVars(FNumVars - 1);
+    Commit(before);
 }
 
 void TFrmBoolean::ButtonGoClick() {
@@ -142,13 +161,17 @@ void TFrmBoolean::Button3Click() {
 }
 
 void TFrmBoolean::Button4Click() {
+    const TTableState before = State();
     InvertTable();
     SetNumVars(FNumVars);
+    Commit(before);
 }
 
 void TFrmBoolean::Button5Click() {
+    const TTableState before = State();
     ClearTable();
     SetNumVars(FNumVars);
+    Commit(before);
 }
 
 void TFrmBoolean::LBoxTableMouseUp(TMouseButton Button, TShiftState, int X, int Y) {
@@ -161,7 +184,5 @@ void TFrmBoolean::LBoxTableMouseUp(TMouseButton Button, TShiftState, int X, int 
     // stayed selected from before when the click fell below the last row.
     if (r < 0 || r != under)
         return;
-    CycleCell(r, right);
-    LBoxTable->SetItem(r, RowText(r, FNumVars));
-    LBoxTable->SetItemIndex(r);
+    EditRow(r, right);
 }

@@ -5,6 +5,10 @@
 #include "TLabel.h"
 #include "TListBox.h"
 #include "TMemo.h"
+#include "TMenu.h"
+#include "TableHistory.h"
+
+#include <cstdint>
 
 // The main window: the truth table as a list of rows, the number of
 // variables with its two arrows, the result buttons and the result box.
@@ -23,9 +27,37 @@ public:
     forms::TButton *Button5;     // "Clr tab"
     forms::TMemo *MemoResult;
 
+    // The form's menu: a right click beside the controls opens it, and its
+    // shortcuts work anywhere in the window. More entries go above the line
+    // before About: new forms::TMenuItem(*PopupMenu1, "MenuName", MenuAboutLine).
+    forms::TPopupMenu *PopupMenu1;
+    forms::TMenuItem *MenuUndo;
+    forms::TMenuItem *MenuRedo;
+    forms::TMenuItem *MenuCopyColumn;
+    forms::TMenuItem *MenuCopyTable;
+    forms::TMenuItem *MenuPaste;
+    forms::TMenuItem *MenuAboutLine;  // the separator above About
+    forms::TMenuItem *MenuAbout;
+
     // Rebuilds the list for N variables, one row per cell, and shows N.
     void SetNumVars(int N);
     int NumVars() const { return FNumVars; }
+
+    // Sets the cell of Row as a click on its row does (the right button
+    // steps 0, 1, ?, 0), as one undo step, and selects the row. A row
+    // outside the table changes nothing.
+    void EditRow(int Row, bool RightButton);
+    // Runs after every change of the table or of N, whatever made it: a
+    // click, a key, Inv tab, Clr tab, a paste, undo and redo, the arrows.
+    // The list and the label show the change already; whatever else
+    // follows the table is brought up to date here.
+    void TableChanged();
+
+    void Undo();        // the last step, N included; the result box stays
+    void Redo();
+    void CopyColumn();  // the outputs as one line, "01010111"
+    void CopyTable();   // tab-separated with a header line, for spreadsheets
+    void Paste();       // the clipboard's table, or a message that says what is wrong
 
 private:
     void FormCreate();
@@ -36,6 +68,21 @@ private:
     void Button4Click();
     void Button5Click();
     void LBoxTableMouseUp(forms::TMouseButton Button, forms::TShiftState Shift, int X, int Y);
+    void LBoxTableKeyDown(int &Key, forms::TShiftState Shift);
+    void LBoxTableKeyPress(char &Key);
+    void MenuAboutClick();
+
+    void CreateMenu();
+    int KeyRow() const;  // the row a key acts on
+    void SetRowFromKey(std::uint8_t Value);
+    void ShowRow(int Row);
+    void ShowState(const core::TTableState &State);
+    std::string RowDescription(int Row) const;
+    core::TTableState State() const;
+    // Ends an edit that began in state Before: if anything changed, one
+    // undo step and TableChanged.
+    void Commit(const core::TTableState &Before);
 
     int FNumVars = 0;
+    core::TTableHistory FHistory;
 };

@@ -1,7 +1,12 @@
-// Thousands of seeded random mouse events on the window, checking after each
-// one what must always hold: one row per cell showing its cell, N shown, a
-// valid selection, and result buttons that never change the table or a row.
+// Thousands of seeded random mouse events, keys and pastes on the window,
+// checking after each one what must always hold: one row per cell showing
+// its cell, N shown, a valid selection, and result buttons that never
+// change the table or a row.
+#include "MessageCatcher.h"
 #include "WindowProbe.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 #include <QScrollBar>
 
@@ -28,6 +33,10 @@ class ClickStormTest : public QObject {
         for (int r = 0; r < List()->count(); ++r) {
             if (List()->item(r)->text().toStdString() != core::RowText(r, n))
                 return QString("row %1 shows %2").arg(r).arg(List()->item(r)->text());
+            const QString said = List()->item(r)->data(Qt::AccessibleTextRole).toString();
+            const char *const outputs[] = {"output 0", "output 1", "output don't care"};
+            if (!said.startsWith(QString("row %1: ").arg(r)) || !said.endsWith(outputs[std::min<int>(core::Table[r], 2)]))
+                return QString("row %1 is read out as %2").arg(r).arg(said);
         }
         if (probe::NumVarsShown(*form) != QString::number(n))
             return "the label does not show N";
@@ -60,16 +69,64 @@ private slots:
         form = nullptr;
     }
 
+    // Text a user might paste: mostly marks and separators, now and then a
+    // stray letter, rarely long.
+    static QString RandomText(std::mt19937 &random) {
+        const char alphabet[] = "01?xX-01 \t\n,;01zA\r";
+        const int length = random() % 10 == 0 ? static_cast<int>(random() % 600) : static_cast<int>(random() % 20);
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += alphabet[random() % (sizeof alphabet - 1)];
+        if (random() % 3 == 0) {  // a valid column of some size
+            text.clear();
+            for (int i = 0; i < (2 << (random() % 8)); ++i)
+                text += "01?"[random() % 3];
+        }
+        return text;
+    }
+
     void invariantsHoldAfterEveryEvent() {
         std::mt19937 random(424242);
         const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
         bool reachedOne = false, reachedEight = false;
         int cellChanges = 0;
-        for (int event = 0; event < 4000; ++event) {
+        int n = form->NumVars();
+        const Qt::Key keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_Question, Qt::Key_X, Qt::Key_Minus, Qt::Key_Space,
+                                Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
+        probe::MessageCatcher catcher;  // closes the message of a bad paste
+        int pastes = 0;
+        for (int event = 0; event < 6000; ++event) {
             const auto tableBefore = TableNow();
-            const unsigned kind = random() % 20;
+            const unsigned kind = random() % 30;
             QString what;
-            if (kind < 12) {
+            if (kind >= 20) {
+                form->Widget()->activateWindow();  // the offscreen platform does not after a message box
+                List()->setFocus();
+                if (kind < 26) {
+                    const Qt::Key key = keys[random() % std::size(keys)];
+                    what = QString("key %1").arg(QKeySequence(key).toString());
+                    QTest::keyClick(List(), key);
+                } else if (kind < 28) {
+                    const QString text = RandomText(random);
+                    what = QString("paste of %1 characters").arg(text.size());
+                    QGuiApplication::clipboard()->setText(text);
+                    const int messages = catcher.texts.size();
+                    QTest::keyClick(List(), Qt::Key_V, Qt::ControlModifier);
+                    const bool changed = TableNow() != tableBefore || form->NumVars() != n;
+                    QVERIFY2(catcher.texts.size() == messages || !changed,
+                             qPrintable(QString("event %1: a rejected paste changed the table").arg(event)));
+                    pastes += catcher.texts.size() == messages;
+                } else {
+                    // Undo then redo returns to where it was; a copy changes nothing.
+                    what = "undo, redo, copy";
+                    QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);
+                    QTest::keyClick(List(), random() % 2 ? Qt::Key_Y : Qt::Key_Z,
+                                    random() % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+                    QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
+                    QVERIFY2(TableNow() == tableBefore && form->NumVars() == n,
+                             qPrintable(QString("event %1: undo then redo moved").arg(event)));
+                }
+            } else if (kind < 12) {
                 const Qt::MouseButton button = buttons[random() % 3];
                 const QPoint at = RandomPoint(random);
                 what = QString("button %1 at %2,%3").arg(int(button)).arg(at.x()).arg(at.y());
@@ -97,6 +154,7 @@ private slots:
                 what = invert ? "Inv tab" : "Clr tab";
                 Press(invert ? form->Button4 : form->Button5);
             }
+            n = form->NumVars();
             const QString broken = Broken();
             QVERIFY2(broken.isEmpty(), qPrintable(QString("after event %1 (%2): %3").arg(event).arg(what, broken)));
             reachedOne = reachedOne || form->NumVars() == 1;
@@ -105,6 +163,8 @@ private slots:
         }
         // The storm must have gone everywhere, or it proves little.
         QVERIFY(reachedOne && reachedEight);
+        QVERIFY2(pastes > 50 && catcher.texts.size() > 50,
+                 qPrintable(QString("%1 pastes taken, %2 refused").arg(pastes).arg(catcher.texts.size())));
         QVERIFY2(cellChanges > 500, qPrintable(QString("only %1 clicks changed a cell").arg(cellChanges)));
     }
 };

@@ -200,8 +200,9 @@ private slots:
         const QStringList rows = Rows();
         for (int step = 0; step < 3; ++step)
             QTest::keyClick(List(), Qt::Key_Down);
-        QTest::keyClick(List(), Qt::Key_Space);
-        QCOMPARE(form->LBoxTable->ItemIndex(), 3);
+        for (Qt::Key key : {Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Up})
+            QTest::keyClick(List(), key);
+        QCOMPARE(form->LBoxTable->ItemIndex(), 6);
         QCOMPARE(Rows(), rows);
         QVERIFY(TableNow() == table);
     }

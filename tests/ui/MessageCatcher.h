@@ -1,0 +1,41 @@
+#pragma once
+
+// Closes the message boxes the window opens while a catcher lives, keeping
+// their texts, so that a test never waits on a modal box.
+#include <QApplication>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+namespace probe {
+
+class MessageCatcher {
+public:
+    MessageCatcher() {
+        // A zero interval runs once per pass of the box's own event loop.
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                texts << box->text();
+                titles << box->windowTitle();
+                box->accept();
+            } else {
+                texts << "(not a message box)";
+                modal->close();
+            }
+        });
+        timer.start();
+    }
+
+    QStringList texts;
+    QStringList titles;
+
+private:
+    QTimer timer;
+};
+
+}  // namespace probe
