@@ -118,8 +118,8 @@ void ExpectSoundAndNoWorseThanGreedy(const TMinimalResult &result, int n, TResul
     EXPECT_EQ(reference::CheckText(ResultText, n, form == Pos), "");
 }
 
-// Runs the greedy path of the form on core::Table, then Exact on the same
-// cells, and checks the result as above.
+// Runs the greedy path of the form on core::Table, then the exact search on
+// the same cells, and checks the result as above.
 void CheckAgainstGreedy(int n, TResultForm form, TExactMinimizer &exact, TMinimalResult &result) {
     std::uint8_t before[TableSize];
     std::copy(std::begin(Table), std::end(Table), before);
