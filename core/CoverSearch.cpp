@@ -247,6 +247,49 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, i
     return result;
 }
 
+// Columns: j goes when another column k covers all j covers of Need and
+// costs less. Equal cost only when solving: there j may still be in a cover
+// of least cost, and counting needs every one. Changes go on the trail.
+bool TCoverSearch::DropDominated(const CellSet &Need, bool DropEqualColumns) {
+    const int columns = static_cast<int>(FRows.size());
+    bool changed = false;
+    FOpen.clear();
+    for (int c = 0; c < columns; ++c) {
+        if (FState[c] == 0) {
+            if ((FRows[c] & Need).Empty()) {
+                FState[c] = -1;
+                FTrail.push_back(c);
+            } else {
+                FOpen.push_back(c);
+            }
+        }
+    }
+    for (const int j : FOpen) {
+        const CellSet rj = FRows[j] & Need;
+        int lowest = -1;  // a column that covers all j covers covers this row
+        ForEachRow(rj, [&](int row) {
+            if (lowest < 0)
+                lowest = row;
+        });
+        for (const int k : FColumnsOf[lowest]) {
+            if (k == j || FState[k] != 0)
+                continue;
+            const CellSet rk = FRows[k] & Need;
+            if (!Within(rj, rk))
+                continue;
+            const bool worse = FCost[k] < FCost[j] ||
+                               (DropEqualColumns && FCost[k] == FCost[j] && (!Within(rk, rj) || k < j));
+            if (worse) {
+                FState[j] = -1;
+                FTrail.push_back(j);
+                changed = true;
+                break;
+            }
+        }
+    }
+    return changed;
+}
+
 void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
     const int columns = static_cast<int>(FRows.size());
     int unusedCost = 0;
@@ -257,43 +300,7 @@ void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
             return;  // cannot happen for a table's own primes
         changed = FChosen.size() != before;
 
-        // Columns: j goes when another column k covers all j covers and costs
-        // less. Equal cost only in the solving copy: there j may still be in a
-        // cover of least cost, and counting needs every one.
-        std::vector<int> open;
-        for (int c = 0; c < columns; ++c) {
-            if (FState[c] == 0) {
-                if ((FRows[c] & Need).Empty()) {
-                    FState[c] = -1;
-                    FTrail.push_back(c);
-                } else {
-                    open.push_back(c);
-                }
-            }
-        }
-        for (const int j : open) {
-            const CellSet rj = FRows[j] & Need;
-            int lowest = -1;  // a column that covers all j covers covers this row
-            ForEachRow(rj, [&](int row) {
-                if (lowest < 0)
-                    lowest = row;
-            });
-            for (const int k : FColumnsOf[lowest]) {
-                if (k == j || FState[k] != 0)
-                    continue;
-                const CellSet rk = FRows[k] & Need;
-                if (!Within(rj, rk))
-                    continue;
-                const bool worse = FCost[k] < FCost[j] ||
-                                   (DropEqualColumns && FCost[k] == FCost[j] && (!Within(rk, rj) || k < j));
-                if (worse) {
-                    FState[j] = -1;
-                    FTrail.push_back(j);
-                    changed = true;
-                    break;
-                }
-            }
-        }
+        changed = DropDominated(Need, DropEqualColumns) || changed;
 
         // Rows: r2 goes when every open column of some r1 also covers r2, as
         // covering r1 then covers r2. Of two rows with the same columns the
@@ -478,7 +485,10 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int CostSoFar) {
     if (!FLimits.Step())
         return;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
-    if (Propagate(Uncovered, CostSoFar) && CostSoFar < *FBestCost) {
+    bool open = Propagate(Uncovered, CostSoFar);
+    while (open && !Uncovered.Empty() && DropDominated(Uncovered, true))
+        open = Propagate(Uncovered, CostSoFar);
+    if (open && CostSoFar < *FBestCost) {
         if (Uncovered.Empty()) {
             *FBest = FChosen;
             std::sort(FBest->begin(), FBest->end());

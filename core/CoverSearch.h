@@ -77,6 +77,7 @@ private:
     void Include(int Column, CellSet &Uncovered, int &CostSoFar);
     void Undo(std::size_t TrailMark, std::size_t ChosenMark);
     void ReduceRoot(CellSet &Need, bool DropEqualColumns);
+    bool DropDominated(const CellSet &Need, bool DropEqualColumns);
     void SolveNode(CellSet Uncovered, int CostSoFar);
     void CountNode(CellSet Uncovered, int CostSoFar);
 
