@@ -244,7 +244,7 @@ TEST(ExactMinimizerCheck, StoppedSearchStillGivesAPrimeCover) {
         std::int64_t budget;
         bool cancelFirst;
     };
-    const Run runs[] = {{1, false}, {10, false}, {100, false}, {1000, false}, {10000, false},
+    const Run runs[] = {{1, false}, {10, false}, {100, false}, {1000, false}, {3000, false},
                         {TExactMinimizer::DefaultBudget, true}};
     for (const Function &f : functions) {
         for (const Run &run : runs) {
