@@ -229,8 +229,8 @@ TEST(ExactMinimizerCheck, SeededRandomTablesUpToEightVariablesNoWorseThanGreedy)
 
 // A search stopped by its budget or by Cancel still hands back a usable
 // cover, no worse than the greedy one, and never claims a proof it has not
-// finished. None of these functions' primes is essential, so they take a
-// real search; the budgets stop it at different depths.
+// finished. Neither function is settled by essential primes alone, so the
+// budgets stop the search at different depths.
 TEST(ExactMinimizerCheck, StoppedSearchStillGivesAPrimeCover) {
     struct Function {
         const char *name;
