@@ -16,6 +16,9 @@ public:
     void SetReadOnly(bool ReadOnly);
     void SetBorderless(bool Borderless);
     void SetVerticalScrollBar(bool Always);  // else only when the text is too long
+    // An entry below the box's own (Copy, Select All) in its right-click
+    // menu; ShortCut, such as "Ctrl+K", is only shown beside the caption.
+    void AddMenuEntry(const std::string &Caption, const std::string &ShortCut, TNotifyEvent OnClick);
 
 private:
     QPlainTextEdit *FEdit;

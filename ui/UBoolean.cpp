@@ -186,3 +186,30 @@ void TFrmBoolean::LBoxTableMouseUp(TMouseButton Button, TShiftState, int X, int 
         return;
     EditRow(r, right);
 }
+
+void TFrmBoolean::ShowKarnaughMap() {
+    if (!FrmKarnaugh) {
+        FrmKarnaugh = std::make_unique<TFrmKarnaugh>();
+        FrmKarnaugh->SetPopupParent(*this);
+        FrmKarnaugh->OnEditCell = [this](int Row, TCellEdit Edit) { KarnaughEditCell(Row, Edit); };
+        FrmKarnaugh->OnUndo = [this] { Undo(); };
+        FrmKarnaugh->OnRedo = [this] { Redo(); };
+        FrmKarnaugh->PlaceBeside(*this);
+    }
+    FrmKarnaugh->BringToFront();
+    FrmKarnaugh->TableChanged(FNumVars);
+}
+
+void TFrmBoolean::KarnaughEditCell(int Row, TCellEdit Edit) {
+    if (Row < 0 || Row >= RowCount(FNumVars))
+        return;
+    if (Edit == TCellEdit::ceLeftClick || Edit == TCellEdit::ceRightClick || Edit == TCellEdit::ceStep) {
+        EditRow(Row, Edit != TCellEdit::ceLeftClick);
+        return;
+    }
+    const TTableState before = State();
+    Table[Row] = Edit == TCellEdit::ceSetFalse ? cvFalse : Edit == TCellEdit::ceSetTrue ? cvTrue : cvDontCare;
+    ShowRow(Row);
+    LBoxTable->SetItemIndex(Row);
+    Commit(before);
+}

@@ -7,8 +7,10 @@
 #include "TMemo.h"
 #include "TMenu.h"
 #include "TableHistory.h"
+#include "UKarnaugh.h"
 
 #include <cstdint>
+#include <memory>
 
 // The main window: the truth table as a list of rows, the number of
 // variables with its two arrows, the result buttons and the result box.
@@ -36,6 +38,7 @@ public:
     forms::TMenuItem *MenuCopyColumn;
     forms::TMenuItem *MenuCopyTable;
     forms::TMenuItem *MenuPaste;
+    forms::TMenuItem *MenuKarnaugh;   // opens the Karnaugh map window
     forms::TMenuItem *MenuAboutLine;  // the separator above About
     forms::TMenuItem *MenuAbout;
 
@@ -58,6 +61,10 @@ public:
     void CopyColumn();  // the outputs as one line, "01010111"
     void CopyTable();   // tab-separated with a header line, for spreadsheets
     void Paste();       // the clipboard's table, or a message that says what is wrong
+
+    // Opens the Karnaugh map window beside this one, or raises it.
+    void ShowKarnaughMap();
+    TFrmKarnaugh *KarnaughMap() const { return FrmKarnaugh.get(); }
 
 private:
     void FormCreate();
@@ -85,4 +92,8 @@ private:
 
     int FNumVars = 0;
     core::TTableHistory FHistory;
+
+    // An edit made on the map, carried out as the list's own click or key.
+    void KarnaughEditCell(int Row, TCellEdit Edit);
+    std::unique_ptr<TFrmKarnaugh> FrmKarnaugh;  // made when first opened
 };

@@ -37,9 +37,11 @@ void TFrmBoolean::CreateMenu() {
     MenuCopyColumn = item("MenuCopyColumn", Tr("TFrmBoolean", "Copy column"), "Ctrl+C", [this] { CopyColumn(); });
     MenuCopyTable = item("MenuCopyTable", Tr("TFrmBoolean", "Copy table"), "Ctrl+Shift+C", [this] { CopyTable(); });
     MenuPaste = item("MenuPaste", Tr("TFrmBoolean", "Paste"), "Ctrl+V", [this] { Paste(); });
+    MenuKarnaugh = item("MenuKarnaugh", Tr("TFrmBoolean", "Karnaugh map..."), "Ctrl+K", [this] { ShowKarnaughMap(); });
     MenuAboutLine = item("MenuAboutLine", "-", "", nullptr);
     MenuAbout = item("MenuAbout", Tr("TFrmBoolean", "About..."), "F1", [this] { MenuAboutClick(); });
     SetPopupMenu(PopupMenu1);
+    MemoResult->AddMenuEntry(Tr("TFrmBoolean", "Karnaugh map..."), "Ctrl+K", [this] { ShowKarnaughMap(); });
     MenuUndo->SetEnabled(false);
     MenuRedo->SetEnabled(false);
 }
@@ -57,6 +59,8 @@ void TFrmBoolean::Commit(const TTableState &Before) {
 void TFrmBoolean::TableChanged() {
     MenuUndo->SetEnabled(FHistory.CanUndo());
     MenuRedo->SetEnabled(FHistory.CanRedo());
+    if (FrmKarnaugh)
+        FrmKarnaugh->TableChanged(FNumVars);
 }
 
 std::string TFrmBoolean::RowDescription(int Row) const {
