@@ -3,10 +3,10 @@
 // user's session would. After each operation it checks what must always
 // hold: cells are 0, 1 or 2; a term list is a sound irredundant cover of
 // prime implicants; the product of sums leaves the table as it was; the
-// texts read back as the table's function. Each simplification also runs
-// the exact search, budget-limited so an input stays fast: its cover is
-// sound, in the prime order, no worse than the greedy one, and the same
-// every time.
+// texts read back as the table's function. The first simplification of an
+// input also runs the exact search, budget-limited so an input stays fast:
+// its cover is sound, in the prime order, no worse than the greedy one, and
+// the same every time.
 #include "CoverCheck.h"
 #include "ExactMinimizer.h"
 #include "ExactReference.h"
@@ -78,7 +78,7 @@ void ProductOfSums(int N) {
 
 // The exact search costs far more than the greedy pass (under the fuzzer's
 // instrumentation a few milliseconds a table), so each input runs it on its
-// first few simplifications only, each with a small budget.
+// first simplification only, with a small budget.
 constexpr std::int64_t FuzzBudget = 200;
 constexpr int ExactSearchesPerInput = 1;
 int exactSearchesLeft = 0;
