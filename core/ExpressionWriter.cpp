@@ -90,4 +90,32 @@ void WriteProductOfSums(int N) {
     }
 }
 
+std::string ProductText(const TTerm &Term, int N) {
+    const int n = ClampNumVars(N);
+    std::string text;
+    for (int bit = n - 1; bit >= 0; --bit) {
+        if (!(Term.Mask >> bit & 1))
+            continue;
+        if (!(Term.Value >> bit & 1))
+            text += '/';
+        text += Letter(n, bit);
+    }
+    return text.empty() ? "1" : text;
+}
+
+std::string SumText(const TTerm &Term, int N) {
+    const int n = ClampNumVars(N);
+    std::string text;
+    for (int bit = n - 1; bit >= 0; --bit) {
+        if (!(Term.Mask >> bit & 1))
+            continue;
+        if (!text.empty())
+            text += '+';
+        if (Term.Value >> bit & 1)
+            text += '/';
+        text += Letter(n, bit);
+    }
+    return text.empty() ? "0" : text;
+}
+
 }  // namespace core

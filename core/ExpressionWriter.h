@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Minimizer.h"
+
 #include <string>
 
 // Writes the term list left by Simplify as the text the user reads.
@@ -16,5 +18,11 @@ void WriteSumOfProducts(int N);
 // De Morgan's rule; parentheses only when there are two or more sums.
 // Called after InvertTable, Simplify(N), InvertTable.
 void WriteProductOfSums(int N);
+
+// One term alone, as the writers spell it: "a/b" as a product; as the sum
+// a term of the inverted table stands for, "/a+b". The term with no
+// literal is "1" as a product and "0" as a sum.
+std::string ProductText(const TTerm &Term, int N);
+std::string SumText(const TTerm &Term, int N);
 
 }  // namespace core

@@ -53,13 +53,20 @@ void TMenuItem::SetEnabled(bool Enabled) { FAction->setEnabled(Enabled); }
 
 bool TMenuItem::Enabled() const { return FAction->isEnabled(); }
 
+void TMenuItem::SetSubMenu(TPopupMenu *Menu) { FAction->setMenu(static_cast<QMenu *>(Menu->Widget())); }
+
 void TMenuItem::Click() {
     if (FAction->isEnabled())
         FAction->trigger();
 }
 
-TPopupMenu::TPopupMenu(TForm &Owner, const std::string &Name) : FOwner(Owner), FMenu(std::make_unique<QMenu>()) {
+TPopupMenu::TPopupMenu(TForm &Owner, const std::string &Name, bool FormShortCuts)
+    : FOwner(Owner), FFormShortCuts(FormShortCuts), FMenu(std::make_unique<QMenu>()) {
     FMenu->setObjectName(QString::fromStdString(Name));
+    QObject::connect(FMenu.get(), &QMenu::aboutToShow, [this] {
+        if (OnPopup)
+            OnPopup();
+    });
     Owner.AddMenu(this);
 }
 
@@ -85,7 +92,8 @@ void TPopupMenu::Insert(TMenuItem *Item, QAction *Action, TMenuItem *Before) {
     FOwned.emplace_back(Item);
     // On the form too, so that its shortcuts work while the menu is closed.
     Action->setShortcutContext(Qt::WindowShortcut);
-    FOwner.Widget()->addAction(Action);
+    if (FFormShortCuts)
+        FOwner.Widget()->addAction(Action);
 }
 
 }  // namespace forms

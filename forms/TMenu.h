@@ -33,6 +33,8 @@ public:
     void AddSecondaryShortCut(const std::string &ShortCut);
     void SetEnabled(bool Enabled);
     bool Enabled() const;
+    // Opens Menu beside the item; a disabled item keeps it closed.
+    void SetSubMenu(TPopupMenu *Menu);
     void Click();  // as if the user chose it; nothing when disabled
 
     TNotifyEvent OnClick;
@@ -43,10 +45,14 @@ private:
 };
 
 // A menu that opens where the user asks for it: give it to a form with
-// TForm::SetPopupMenu. The form owns it.
+// TForm::SetPopupMenu, or to a control that takes one. The form owns it.
 class TPopupMenu {
 public:
-    TPopupMenu(TForm &Owner, const std::string &Name);
+    // With FormShortCuts the items' shortcuts work anywhere in the form;
+    // without, they are only shown and work while the menu is open: for a
+    // control's menu whose keys the control handles itself, or that repeats
+    // entries of the form's menu.
+    TPopupMenu(TForm &Owner, const std::string &Name, bool FormShortCuts = true);
     ~TPopupMenu();
     TPopupMenu(const TPopupMenu &) = delete;
     TPopupMenu &operator=(const TPopupMenu &) = delete;
@@ -57,11 +63,14 @@ public:
 
     QWidget *Widget() const;  // the menu itself, for tests
 
+    TNotifyEvent OnPopup;  // just before the menu opens: set the items' states here
+
 private:
     friend class TMenuItem;
     void Insert(TMenuItem *Item, QAction *Action, TMenuItem *Before);
 
     TForm &FOwner;
+    bool FFormShortCuts;
     std::unique_ptr<QMenu> FMenu;
     std::vector<TMenuItem *> FItems;  // in menu order; owned by the menu
     std::vector<std::unique_ptr<TMenuItem>> FOwned;

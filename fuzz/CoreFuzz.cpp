@@ -3,8 +3,13 @@
 // user's session would. After each operation it checks what must always
 // hold: cells are 0, 1 or 2; a term list is a sound irredundant cover of
 // prime implicants; the product of sums leaves the table as it was; the
-// texts read back as the table's function.
+// texts read back as the table's function. The first simplification of an
+// input also runs the exact search, budget-limited so an input stays fast:
+// its cover is sound, in the prime order, no worse than the greedy one, and
+// the same every time.
 #include "CoverCheck.h"
+#include "ExactMinimizer.h"
+#include "ExactReference.h"
 #include "ExpressionParse.h"
 #include "ExpressionWriter.h"
 #include "Minimizer.h"
@@ -71,6 +76,59 @@ void ProductOfSums(int N) {
     Expect(reference::CheckText(ResultText, n, true), n);
 }
 
+// The exact search costs far more than the greedy pass (under the fuzzer's
+// instrumentation a few milliseconds a table), so each input runs it on its
+// first simplification only, with a small budget.
+constexpr std::int64_t FuzzBudget = 200;
+constexpr int ExactSearchesPerInput = 1;
+int exactSearchesLeft = 0;
+
+bool SameResult(const TMinimalResult &a, const TMinimalResult &b) {
+    return a.Terms == b.Terms && a.Literals == b.Literals && a.Proven == b.Proven &&
+           a.LowerBound == b.LowerBound && a.Solutions == b.Solutions &&
+           a.MoreSolutions == b.MoreSolutions && a.Cancelled == b.Cancelled && a.Steps == b.Steps;
+}
+
+// Called right after the greedy path of the same form, whose terms are
+// still in the globals.
+void ExactSearch(int N, TResultForm form) {
+    if (exactSearchesLeft == 0)
+        return;
+    --exactSearchesLeft;
+    const int n = ClampNumVars(N);
+    const bool productOfSums = form == TResultForm::rfProductOfSums;
+    const int greedyTerms = TermCount;
+    int greedyLiterals = 0;
+    for (int i = 0; i < TermCount; ++i)
+        greedyLiterals += reference::LiteralCount(Terms[i]);
+
+    TExactMinimizer first(FuzzBudget), second(FuzzBudget);
+    const TMinimalResult result = first.Minimize(Table, N, form);
+    if (!SameResult(result, second.Minimize(Table, N, form)))
+        Fail("two exact searches of one table differ", n);
+    const int terms = static_cast<int>(result.Terms.size());
+    int literals = 0;
+    for (const TTerm &t : result.Terms)
+        literals += reference::LiteralCount(t);
+    if (literals != result.Literals)
+        Fail("the exact result's literal count is wrong", n);
+    if (terms > greedyTerms || (terms == greedyTerms && literals > greedyLiterals))
+        Fail("the exact result is worse than the greedy one", n);
+    if (result.LowerBound > terms || (result.Proven && result.LowerBound != terms) || result.Cancelled)
+        Fail("the exact result's bound or flags are wrong", n);
+    if (!std::is_sorted(result.Terms.begin(), result.Terms.end(), reference::PrimeOrderBefore))
+        Fail("the exact result is not in the prime order", n);
+    if (productOfSums)
+        InvertTable();
+    const std::string problem = reference::CheckCover(n, result.Terms.data(), terms);
+    if (productOfSums)
+        InvertTable();
+    Expect(problem, n);
+    LoadTerms(result);
+    productOfSums ? WriteProductOfSums(N) : WriteSumOfProducts(N);
+    Expect(reference::CheckText(ResultText, n, productOfSums), n);
+}
+
 // Simplify and the writers told different N: any text, but only the
 // writer's characters and no fault.
 void MismatchedWriters(int simplifyN, int writeN) {
@@ -94,6 +152,7 @@ void RowTextOf(int index, int N) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     ClearTable();  // each input starts as the program does
+    exactSearchesLeft = ExactSearchesPerInput;
     Reader input(data, size);
     while (!input.Done()) {
         switch (input.Byte() % 8) {
@@ -104,8 +163,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             CycleCell(index, input.Byte() & 1);
             break;
         }
-        case 3: SumOfProducts(input.SignedByte()); break;
-        case 4: ProductOfSums(input.SignedByte()); break;
+        case 3: {
+            const int n = input.SignedByte();
+            SumOfProducts(n);
+            ExactSearch(n, TResultForm::rfSumOfProducts);
+            break;
+        }
+        case 4: {
+            const int n = input.SignedByte();
+            ProductOfSums(n);
+            ExactSearch(n, TResultForm::rfProductOfSums);
+            break;
+        }
         case 5: {
             const int simplifyN = input.SignedByte();
             MismatchedWriters(simplifyN, input.SignedByte());

@@ -17,9 +17,10 @@ ensure_packages() {
 }
 
 # What building the program needs: the compiler and CMake, Qt 6 Widgets with
-# its translation tools (lupdate, lrelease and their CMake module), and
-# look-alikes of the fonts the window names (Courier and a Helvetica-like sans).
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-urw-base35)
+# its translation tools (lupdate, lrelease and their CMake module) and its SVG
+# module (the map's pictures), and look-alikes of the fonts the window names
+# (Courier and a Helvetica-like sans).
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-svg-dev fonts-urw-base35)
 
 # What the tests and benchmarks need besides: GoogleTest, Google Benchmark,
 # the validators of the desktop entry and the metainfo, DejaVu, the fonts the

@@ -1,24 +1,38 @@
 #!/usr/bin/env bash
-# Builds the core's libFuzzer target with clang and runs it for a bounded
-# time: scripts/fuzz.sh [seconds, default 60]. New inputs it finds go to
-# build-fuzz/corpus; fuzz/corpus holds the seeds and is only read.
+# Builds the libFuzzer targets with clang and runs each for a bounded time:
+# scripts/fuzz.sh [seconds, default 60]. The core gets the seconds given; the
+# two readers of outside text (the clipboard's and the command line's) a
+# quarter of them each. New inputs go to build-fuzz/corpus/TARGET; fuzz/corpus
+# holds the core's seeds and is only read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
 ensure_packages cmake "${FUZZ_PACKAGES[@]}"
 seconds=${1:-60}
+targets=(core_fuzz paste_fuzz table_parse_fuzz)
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBOOLEAN_FUZZ=ON -DBOOLEAN_WERROR=ON \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build-fuzz -j "$(nproc)" --target core_fuzz
-mkdir -p build-fuzz/corpus
-echo "Fuzzing the core for $seconds seconds"
-status=0
-build-fuzz/fuzz/core_fuzz -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/ build-fuzz/corpus fuzz/corpus > build-fuzz/fuzz.log 2>&1 || status=$?
-if [ "$status" -ne 0 ]; then
-    tail -40 build-fuzz/fuzz.log
-    echo "The fuzzer failed (status $status); the input is in build-fuzz/, the log in build-fuzz/fuzz.log"
-    exit "$status"
-fi
-grep -E 'Done [0-9]+ runs|stat::number_of_executed_units|stat::peak_rss_mb' build-fuzz/fuzz.log
+cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
+
+for target in "${targets[@]}"; do
+    time=$seconds seeds=()
+    if [ "$target" = core_fuzz ]; then
+        seeds=(fuzz/corpus)
+    else
+        time=$(( (seconds + 3) / 4 ))
+    fi
+    corpus=build-fuzz/corpus/$target
+    log=build-fuzz/$target.log
+    mkdir -p "$corpus"
+    echo "Fuzzing $target for $time seconds"
+    status=0
+    "build-fuzz/fuzz/$target" -max_total_time="$time" -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/ "$corpus" "${seeds[@]}" > "$log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        tail -40 "$log"
+        echo "$target failed (status $status); the input is in build-fuzz/, the log in $log"
+        exit "$status"
+    fi
+    grep -E 'Done [0-9]+ runs|stat::peak_rss_mb' "$log"
+done

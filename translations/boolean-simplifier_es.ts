@@ -79,5 +79,312 @@
         <source>The last result: a sum of products or a product of sums, with / before a complemented variable</source>
         <translation>El último resultado: una suma de productos o un producto de sumas, con / delante de cada variable complementada</translation>
     </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 término</translation>
+    </message>
+    <message>
+        <source>%1 terms</source>
+        <translation>%1 términos</translation>
+    </message>
+    <message>
+        <source>1 literal</source>
+        <translation>1 literal</translation>
+    </message>
+    <message>
+        <source>%1 literals</source>
+        <translation>%1 literales</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products</source>
+        <translation>Suma de productos mínima</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums</source>
+        <translation>Producto de sumas mínimo</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Copy as</source>
+        <translation>Copiar como</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Texto simple</translation>
+    </message>
+    <message>
+        <source>Unicode</source>
+        <translation>Unicode</translation>
+    </message>
+    <message>
+        <source>LaTeX</source>
+        <translation>LaTeX</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Python</source>
+        <translation>Python</translation>
+    </message>
+    <message>
+        <source>searching</source>
+        <translation>buscando</translation>
+    </message>
+    <message>
+        <source>%1 found</source>
+        <translation>%1 encontrados</translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation>al menos %1</translation>
+    </message>
+    <message>
+        <source>search stopped by an edit; the best found for the table before it</source>
+        <translation>búsqueda detenida por un cambio; lo mejor encontrado para la tabla de antes</translation>
+    </message>
+    <message>
+        <source>the constant %1</source>
+        <translation>la constante %1</translation>
+    </message>
+    <message>
+        <source>proven</source>
+        <translation>demostrado</translation>
+    </message>
+    <message>
+        <source>more than %1 minimal solutions</source>
+        <translation>más de %1 soluciones mínimas</translation>
+    </message>
+    <message>
+        <source>1 minimal solution</source>
+        <translation>1 solución mínima</translation>
+    </message>
+    <message>
+        <source>%1 minimal solutions</source>
+        <translation>%1 soluciones mínimas</translation>
+    </message>
+    <message>
+        <source>not proven</source>
+        <translation>no demostrado</translation>
+    </message>
+    <message>
+        <source>Keys 0 and 1 set the output and x or ? a don&apos;t-care, then move to the next row; Space steps it like a right click.</source>
+        <translation>Las teclas 0 y 1 fijan la salida y x o ? la hacen indiferente, y después pasan a la fila siguiente; Espacio la cambia como un clic derecho.</translation>
+    </message>
+    <message>
+        <source>Click: output 0 or 1. Right click: 0, 1, ?, 0.
+Keys 0, 1, x or ?: set the output and go to the next row. Space: 0, 1, ?, 0.
+Ctrl+C copies the outputs, Ctrl+V pastes a table, Ctrl+Z undoes.</source>
+        <translation>Clic: salida 0 o 1. Clic derecho: 0, 1, ?, 0.
+Teclas 0, 1, x o ?: fijan la salida y pasan a la fila siguiente. Espacio: 0, 1, ?, 0.
+Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Copy column</source>
+        <translation>Copiar columna</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Copiar tabla</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>fila</translation>
+    </message>
+    <message>
+        <source>output</source>
+        <translation>salida</translation>
+    </message>
+    <message>
+        <source>don&apos;t care</source>
+        <translation>indiferente</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted.</source>
+        <translation>No se ha pegado nada.</translation>
+    </message>
+    <message>
+        <source>Boolean Simplifier</source>
+        <translation>Boolean Simplifier</translation>
+    </message>
+    <message>
+        <source>Simplifies Boolean functions of up to 8 variables, with don&apos;t-cares, into a sum of products or a product of sums.</source>
+        <translation>Simplifica funciones booleanas de hasta 8 variables, con valores indiferentes, en una suma de productos o un producto de sumas.</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Publicado bajo la licencia MIT.</translation>
+    </message>
+    <message>
+        <source>About Boolean Simplifier</source>
+        <translation>Acerca de Boolean Simplifier</translation>
+    </message>
+    <message>
+        <source>Karnaugh map...</source>
+        <translation>Mapa de Karnaugh...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmKarnaugh</name>
+    <message>
+        <source>Karnaugh map</source>
+        <translation>Mapa de Karnaugh</translation>
+    </message>
+    <message>
+        <source>Sum of products: loops of 1s</source>
+        <translation>Suma de productos: lazos de unos</translation>
+    </message>
+    <message>
+        <source>Product of sums: loops of 0s</source>
+        <translation>Producto de sumas: lazos de ceros</translation>
+    </message>
+    <message>
+        <source>As the buttons give it</source>
+        <translation>Como lo dan los botones</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Row numbers</source>
+        <translation>Números de fila</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Save the map</source>
+        <translation>Guardar el mapa</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg);;PNG image (*.png)</source>
+        <translation>Imagen SVG (*.svg);;Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>karnaugh-map.svg</source>
+        <translation>mapa-de-karnaugh.svg</translation>
+    </message>
+    <message>
+        <source>Could not write </source>
+        <translation>No se pudo escribir </translation>
+    </message>
+    <message>
+        <source>Saved </source>
+        <translation>Guardado </translation>
+    </message>
+    <message>
+        <source>The map is on the clipboard as an image.</source>
+        <translation>El mapa está en el portapapeles como imagen.</translation>
+    </message>
+    <message>
+        <source>as the buttons: </source>
+        <translation>como los botones: </translation>
+    </message>
+    <message>
+        <source>minimal: </source>
+        <translation>mínimo: </translation>
+    </message>
+    <message>
+        <source> so far</source>
+        <translation> por ahora</translation>
+    </message>
+    <message>
+        <source> (not proven: the search stopped at its step limit)</source>
+        <translation> (sin demostrar: la búsqueda se detuvo en su límite de pasos)</translation>
+    </message>
+    <message>
+        <source>Searching for the minimum...</source>
+        <translation>Buscando el mínimo...</translation>
+    </message>
+    <message>
+        <source>Searching for the minimum: the map shows the best cover so far, </source>
+        <translation>Buscando el mínimo: el mapa muestra la mejor cobertura hasta ahora, </translation>
+    </message>
+    <message>
+        <source>no fewer than </source>
+        <translation>no menos de </translation>
+    </message>
+    <message>
+        <source>The truth table as a map. A left click on a cell toggles it between 0 and 1, a right click steps it through 0, 1 and ?; the arrow keys move the focused cell, 0, 1, ?, x or - set it, Space steps it.</source>
+        <translation>La tabla de verdad como mapa. Un clic izquierdo en una celda la alterna entre 0 y 1, un clic derecho la pasa por 0, 1 y ?; las flechas mueven la celda activa, 0, 1, ?, x o - la fijan y Espacio la cambia.</translation>
+    </message>
+    <message>
+        <source>Terms of the result</source>
+        <translation>Términos del resultado</translation>
+    </message>
+    <message>
+        <source>Each term with its loop&apos;s number and colour; hover or focus one to show its loop.</source>
+        <translation>Cada término con el número y el color de su lazo; señale uno o póngale el foco para ver su lazo.</translation>
+    </message>
+    <message>
+        <source>term</source>
+        <translation>término</translation>
+    </message>
+    <message>
+        <source>terms</source>
+        <translation>términos</translation>
+    </message>
+    <message>
+        <source>literal</source>
+        <translation>literal</translation>
+    </message>
+    <message>
+        <source>literals</source>
+        <translation>literales</translation>
+    </message>
+    <message>
+        <source>Form of the result</source>
+        <translation>Forma del resultado</translation>
+    </message>
+    <message>
+        <source>Which result</source>
+        <translation>Qué resultado</translation>
+    </message>
+    <message>
+        <source>Save the map as an SVG picture or a PNG image</source>
+        <translation>Guardar el mapa como imagen SVG o PNG</translation>
+    </message>
+    <message>
+        <source>Copy the map to the clipboard as an image</source>
+        <translation>Copiar el mapa al portapapeles como imagen</translation>
+    </message>
+    <message>
+        <source>Expression of the loops</source>
+        <translation>Expresión de los lazos</translation>
+    </message>
+    <message>
+        <source>Cost of both results</source>
+        <translation>Coste de ambos resultados</translation>
+    </message>
 </context>
 </TS>

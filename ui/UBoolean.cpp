@@ -106,11 +106,10 @@ TFrmBoolean::TFrmBoolean() {
     MemoResult->SetVerticalScrollBar(true);
     MemoResult->SetTabOrder(7);
     MemoResult->SetAccessibleName(Tr("TFrmBoolean", "Simplified expression"));
-    MemoResult->SetAccessibleDescription(
-        Tr("TFrmBoolean", "The last result: a sum of products or a product of sums, with / before a "
-                          "complemented variable"));
+    MemoResult->SetAccessibleDescription(PlainResultDescription());
 
     CreateMenu();
+    CreateResultMenu();
 
     OnCreate = [this] { FormCreate(); };
     Loaded();
@@ -151,13 +150,13 @@ void TFrmBoolean::Button2Click() {
 void TFrmBoolean::ButtonGoClick() {
     Simplify(FNumVars);
     WriteSumOfProducts(FNumVars);
-    MemoResult->SetText(ResultText);
+    ShowButtonResult(TResultForm::rfSumOfProducts);
 }
 
 void TFrmBoolean::Button3Click() {
     SimplifyProductOfSums(FNumVars);
     WriteProductOfSums(FNumVars);
-    MemoResult->SetText(ResultText);
+    ShowButtonResult(TResultForm::rfProductOfSums);
 }
 
 void TFrmBoolean::Button4Click() {
@@ -185,4 +184,31 @@ void TFrmBoolean::LBoxTableMouseUp(TMouseButton Button, TShiftState, int X, int 
     if (r < 0 || r != under)
         return;
     EditRow(r, right);
+}
+
+void TFrmBoolean::ShowKarnaughMap() {
+    if (!FrmKarnaugh) {
+        FrmKarnaugh = std::make_unique<TFrmKarnaugh>();
+        FrmKarnaugh->SetPopupParent(*this);
+        FrmKarnaugh->OnEditCell = [this](int Row, TCellEdit Edit) { KarnaughEditCell(Row, Edit); };
+        FrmKarnaugh->OnUndo = [this] { Undo(); };
+        FrmKarnaugh->OnRedo = [this] { Redo(); };
+        FrmKarnaugh->PlaceBeside(*this);
+    }
+    FrmKarnaugh->BringToFront();
+    FrmKarnaugh->TableChanged(FNumVars);
+}
+
+void TFrmBoolean::KarnaughEditCell(int Row, TCellEdit Edit) {
+    if (Row < 0 || Row >= RowCount(FNumVars))
+        return;
+    if (Edit == TCellEdit::ceLeftClick || Edit == TCellEdit::ceRightClick || Edit == TCellEdit::ceStep) {
+        EditRow(Row, Edit != TCellEdit::ceLeftClick);
+        return;
+    }
+    const TTableState before = State();
+    Table[Row] = Edit == TCellEdit::ceSetFalse ? cvFalse : Edit == TCellEdit::ceSetTrue ? cvTrue : cvDontCare;
+    ShowRow(Row);
+    LBoxTable->SetItemIndex(Row);
+    Commit(before);
 }

@@ -6,15 +6,25 @@
 #include "TListBox.h"
 #include "TMemo.h"
 #include "TMenu.h"
+#include "TTimer.h"
+#include "ExactMinimizer.h"
+#include "Notation.h"
 #include "TableHistory.h"
+#include "UKarnaugh.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
 
 // The main window: the truth table as a list of rows, the number of
 // variables with its two arrows, the result buttons and the result box.
 class TFrmBoolean : public forms::TForm {
 public:
     TFrmBoolean();
+    ~TFrmBoolean() override;  // a running search is cancelled and waited for
 
     forms::TButton *Button1;     // up arrow: one variable more
     forms::TLabel *LblNumVars;
@@ -36,8 +46,25 @@ public:
     forms::TMenuItem *MenuCopyColumn;
     forms::TMenuItem *MenuCopyTable;
     forms::TMenuItem *MenuPaste;
+    forms::TMenuItem *MenuKarnaugh;   // opens the Karnaugh map window
     forms::TMenuItem *MenuAboutLine;  // the separator above About
     forms::TMenuItem *MenuAbout;
+    forms::TMenuItem *MenuMinimalSop;  // Ctrl+M
+    forms::TMenuItem *MenuMinimalPos;  // Ctrl+Shift+M
+
+    // The result box's menu, on a right click on it or the menu key. More
+    // entries go above the line before Copy as:
+    // new forms::TMenuItem(*PopupMemo, "MemoName", MemoCopyAsLine).
+    forms::TPopupMenu *PopupMemo;
+    forms::TMenuItem *MemoCopy;
+    forms::TMenuItem *MemoSelectAll;
+    forms::TMenuItem *MemoMinimalSop;
+    forms::TMenuItem *MemoMinimalPos;
+    forms::TMenuItem *MemoKarnaugh;
+    forms::TMenuItem *MemoCopyAsLine;
+    forms::TMenuItem *MemoCopyAs;      // opens PopupCopyAs; disabled while the box holds no result
+    forms::TPopupMenu *PopupCopyAs;    // one entry per notation, in core::TNotation's order
+    std::unique_ptr<forms::TTimer> TimerSearch;  // polls a running search
 
     // Rebuilds the list for N variables, one row per cell, and shows N.
     void SetNumVars(int N);
@@ -59,6 +86,21 @@ public:
     void CopyTable();   // tab-separated with a header line, for spreadsheets
     void Paste();       // the clipboard's table, or a message that says what is wrong
 
+    // Opens the Karnaugh map window beside this one, or raises it.
+    void ShowKarnaughMap();
+    TFrmKarnaugh *KarnaughMap() const { return FrmKarnaugh.get(); }
+    // Starts the search for the proven minimum of the table in Form, off the
+    // window's thread; the box says how it goes and then shows the result.
+    // A search already running is dropped for the new one.
+    void ShowMinimal(core::TResultForm Form);
+    bool Searching() const { return FSearch != nullptr; }
+    // The result the box shows, written in Notation, to the clipboard.
+    void CopyResultAs(core::TNotation Notation);
+    // For tests: the search steps a minimal result may take (default
+    // core::TExactMinimizer::DefaultBudget); a search that runs out shows
+    // its best cover as not proven.
+    void SetMinimalBudget(std::int64_t Steps) { FMinimalBudget = Steps; }
+
 private:
     void FormCreate();
     void Button1Click();
@@ -71,6 +113,7 @@ private:
     void LBoxTableKeyDown(int &Key, forms::TShiftState Shift);
     void LBoxTableKeyPress(char &Key);
     void MenuAboutClick();
+    void TimerSearchTimer();
 
     void CreateMenu();
     int KeyRow() const;  // the row a key acts on
@@ -83,6 +126,40 @@ private:
     // undo step and TableChanged.
     void Commit(const core::TTableState &Before);
 
+    // The result box and its minimal results (UBooleanMinimal.cpp).
+    struct TShownResult {  // what the box shows, for Copy as
+        std::vector<core::TTerm> Terms;
+        int NumVars = 1;
+        core::TResultForm Form = core::TResultForm::rfSumOfProducts;
+        bool ConstantOne = false;
+    };
+    struct TBoxState {  // the box as the user sees it, to bring back
+        std::string Text;
+        std::string Description;  // "" for the plain one
+        std::optional<TShownResult> Result;
+    };
+    void CreateResultMenu();
+    static std::string PlainResultDescription();
+    // The buttons' result, from the core's Terms, in the box.
+    void ShowButtonResult(core::TResultForm Form);
+    void ShowBox(const TBoxState &Box);
+    void ShowSearchResult(const core::TMinimalResult &Result, bool StoppedByEdit);
+    void StopSearch();           // cancels, waits for and drops a running search
+    void SearchTableChanged();   // an edit stops a running search, keeping its best cover
+
     int FNumVars = 0;
     core::TTableHistory FHistory;
+
+    // An edit made on the map, carried out as the list's own click or key.
+    void KarnaughEditCell(int Row, TCellEdit Edit);
+    std::unique_ptr<TFrmKarnaugh> FrmKarnaugh;  // made when first opened
+    TBoxState FBox;        // what the box shows now
+    TBoxState FBoxBefore;  // and before the running search began
+    std::int64_t FMinimalBudget = core::TExactMinimizer::DefaultBudget;
+    std::unique_ptr<core::TExactMinimizer> FSearch;  // the running search, if any
+    std::thread FSearchThread;
+    core::TMinimalResult FSearchResult;  // the search thread's; read after join
+    int FSearchNumVars = 1;
+    core::TResultForm FSearchForm = core::TResultForm::rfSumOfProducts;
+    bool FSearchConstantOne = false;
 };

@@ -57,6 +57,9 @@ void TFrmBoolean::Commit(const TTableState &Before) {
 void TFrmBoolean::TableChanged() {
     MenuUndo->SetEnabled(FHistory.CanUndo());
     MenuRedo->SetEnabled(FHistory.CanRedo());
+    if (FrmKarnaugh)
+        FrmKarnaugh->TableChanged(FNumVars);
+    SearchTableChanged();
 }
 
 std::string TFrmBoolean::RowDescription(int Row) const {

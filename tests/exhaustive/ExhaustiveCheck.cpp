@@ -3,7 +3,13 @@
 // cover of prime implicants, the product of sums must leave the table as it
 // was, and both texts must read back as the table's function. The tables are
 // shared out among one process per core, since the core's state is global.
+// Then the exact minimizer, on every table of 3 variables and every table
+// of 4 without don't-cares, in both forms: a sound cover of primes, proven,
+// never more terms than the greedy cover, nor more literals at equal terms,
+// and the brute-force minimum's own cover and count of covers.
 // Prints the counts and exits 1 when any table failed.
+#include "ExactMinimizer.h"
+#include "ExactReference.h"
 #include "ExpressionParse.h"
 #include "ExpressionWriter.h"
 #include "Minimizer.h"
@@ -19,6 +25,7 @@
 #include <cstring>
 #include <iterator>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace core;
@@ -168,6 +175,64 @@ Counts CheckAllInParallel(int n, int workers) {
     return total;
 }
 
+int LiteralsOf(const TTerm *terms, int count) {
+    int literals = 0;
+    for (int i = 0; i < count; ++i)
+        literals += __builtin_popcount(terms[i].Mask);
+    return literals;
+}
+
+bool CheckExactTable(int n) {
+    const int rows = 1 << n;
+    std::uint32_t ones = 0, zeros = 0;
+    for (int row = 0; row < rows; ++row) {
+        ones |= static_cast<std::uint32_t>(Table[row] == cvTrue) << row;
+        zeros |= static_cast<std::uint32_t>(Table[row] == cvFalse) << row;
+    }
+    bool good = true;
+    for (const bool productOfSums : {false, true}) {
+        productOfSums ? SimplifyProductOfSums(n) : SimplifySumOfProducts(n);
+        const int greedyTerms = TermCount, greedyLiterals = LiteralsOf(Terms, TermCount);
+        TExactMinimizer exact;
+        const TMinimalResult result = exact.Minimize(
+            Table, n, productOfSums ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts);
+        LoadTerms(result);
+        const int literals = LiteralsOf(Terms, TermCount);
+        good = good && result.Proven && result.Literals == literals &&
+               (TermCount < greedyTerms || (TermCount == greedyTerms && literals <= greedyLiterals));
+        good = good && (productOfSums ? SoundCover(n, zeros, ones) : SoundCover(n, ones, zeros));
+        // Small enough for the brute-force minimum: the same cover and count.
+        const reference::ExactCover want = reference::ExactMinimum(Table, n, productOfSums);
+        const bool more = want.Solutions > TExactMinimizer::MaxSolutions;
+        good = good && result.Terms == want.Terms && result.MoreSolutions == more &&
+               (more || result.Solutions == want.Solutions);
+    }
+    return good;
+}
+
+// Codes count in base 3 with don't-cares, else in base 2.
+Counts CheckExactAll(int n, bool dontCares) {
+    Counts counts;
+    ClearTable();
+    const int base = dontCares ? 3 : 2;
+    std::uint64_t tables = 1;
+    for (int row = 0; row < (1 << n); ++row)
+        tables *= base;
+    for (std::uint64_t c = 0; c < tables; ++c) {
+        ++counts.checked;
+        if (!CheckExactTable(n)) {
+            ++counts.failed;
+            Report(n);
+        }
+        for (int row = 0; row < (1 << n); ++row) {  // next code
+            if (++Table[row] < base)
+                break;
+            Table[row] = 0;
+        }
+    }
+    return counts;
+}
+
 }  // namespace
 
 int main() {
@@ -177,6 +242,13 @@ int main() {
         const Counts counts = CheckAllInParallel(n, workers);
         std::printf("N = %d: %llu tables checked in both forms, %llu failed\n", n,
                     static_cast<unsigned long long>(counts.checked), static_cast<unsigned long long>(counts.failed));
+        failed += counts.failed;
+    }
+    for (const auto &[n, dontCares] : {std::pair{3, true}, std::pair{4, false}}) {
+        const Counts counts = CheckExactAll(n, dontCares);
+        std::printf("N = %d%s: %llu tables given their exact minimum in both forms, %llu failed\n", n,
+                    dontCares ? "" : " without don't-cares", static_cast<unsigned long long>(counts.checked),
+                    static_cast<unsigned long long>(counts.failed));
         failed += counts.failed;
     }
     return failed == 0 ? 0 : 1;

@@ -412,7 +412,10 @@ private slots:
         for (QAction *action : menu->actions())
             entries << (action->isSeparator() ? "-" : action->text() + " " + action->shortcut().toString());
         QCOMPARE(entries, QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "-", "Copy column Ctrl+C",
-                                       "Copy table Ctrl+Shift+C", "Paste Ctrl+V", "-", "About... F1"}));
+                                       "Copy table Ctrl+Shift+C", "Paste Ctrl+V", "-",
+                                       "Minimal sum of products Ctrl+M", "Minimal product of sums Ctrl+Shift+M",
+                                       "Karnaugh map... Ctrl+K", "-",
+                                       "About... F1"}));
         QVERIFY(menu->actions()[1]->shortcuts().contains(QKeySequence("Ctrl+Y")));
         menu->close();
     }

@@ -1,0 +1,81 @@
+// Times the Karnaugh map window at 8 variables on Qt's offscreen platform:
+// a full repaint with every loop of the result drawn, and a click on a cell
+// from the press to the map painted again.
+#include "BenchFunctions.h"
+#include "TruthTable.h"
+#include "UBoolean.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<TFrmBoolean> form;
+
+const BenchFunction &Function(const std::string &name) {
+    for (const BenchFunction &function : BenchFunctions()) {
+        if (function.name == name)
+            return function;
+    }
+    return BenchFunctions().front();
+}
+
+TFrmKarnaugh *ShowMap(const BenchFunction &function) {
+    LoadFunction(function);
+    form->SetNumVars(8);
+    form->ShowKarnaughMap();
+    TFrmKarnaugh *map = form->KarnaughMap();
+    if (!QTest::qWaitForWindowExposed(map->Widget()))
+        qWarning("the map was not shown; the figures may leave out painting");
+    return map;
+}
+
+void Repaint(benchmark::State &state, const char *name) {
+    TFrmKarnaugh *map = ShowMap(Function(name));
+    QWidget *box = map->PbMap->Widget();
+    for (auto _ : state)
+        box->repaint();
+    state.counters["loops"] = static_cast<double>(map->LoopTerms().size());
+}
+
+// Each click toggles the cell, so the table alternates between two states.
+void EditToRepaint(benchmark::State &state, const char *name) {
+    TFrmKarnaugh *map = ShowMap(Function(name));
+    QWidget *box = map->PbMap->Widget();
+    const forms::TRect cell = map->CellRect(0x5A);
+    const QPoint at((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    for (auto _ : state) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        box->repaint();
+    }
+    state.counters["loops"] = static_cast<double>(map->LoopTerms().size());
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    form = std::make_unique<TFrmBoolean>();
+    form->Show();
+
+    for (const char *name : {"sym345", "random00", "parity8"}) {
+        benchmark::RegisterBenchmark((std::string("Karnaugh/Repaint/") + name).c_str(), Repaint, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("Karnaugh/EditToRepaint/") + name).c_str(), EditToRepaint, name)
+            ->Unit(benchmark::kMillisecond);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    form.reset();
+    return 0;
+}

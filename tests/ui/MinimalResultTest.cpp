@@ -1,0 +1,337 @@
+// The result box's menu, the proven minimal results searched off the
+// window's thread, and Copy as, driven with real mouse and key events on the
+// offscreen platform.
+#include "WindowProbe.h"
+
+#include "ExactMinimizer.h"
+#include "Notation.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QWindow>
+
+#include <bit>
+#include <memory>
+
+using probe::Press;
+
+namespace {
+
+// Cells from marks, "01?1", row 0 first.
+void LoadCells(const QString &marks) {
+    for (int row = 0; row < marks.size(); ++row)
+        core::Table[row] = marks[row] == '0' ? 0 : marks[row] == '1' ? 1 : 2;
+}
+
+QString Sym345() {
+    QString marks;
+    for (int row = 0; row < 256; ++row) {
+        const int ones = std::popcount(static_cast<unsigned>(row));
+        marks += ones >= 3 && ones <= 5 ? '1' : '0';
+    }
+    return marks;
+}
+
+// A table from bench/hard-exact-8.txt on its slow side: proving its minimum
+// takes seconds, so the search is still running when the test looks.
+struct THardTable {
+    QString Marks;
+    bool ProductOfSums = false;
+};
+
+THardTable HardTable() {
+    QFile file(HARD_TABLES_FILE);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!file.atEnd()) {
+        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(' ');
+        if (fields.size() == 3 && fields[0] == "8")
+            return {fields[1], fields[2] == "POS"};
+    }
+    return {};
+}
+
+int TermsIn(const QString &sumOfProducts) { return static_cast<int>(sumOfProducts.count(" + ")) + 1; }
+
+}  // namespace
+
+class MinimalResultTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TFrmBoolean> form;
+
+    QPlainTextEdit *Memo() const { return static_cast<QPlainTextEdit *>(form->MemoResult->Widget()); }
+    QString MemoText() const { return probe::Memo(*form); }
+    QString Description() const {
+        return QAccessible::queryAccessibleInterface(Memo())->text(QAccessible::Description);
+    }
+    QMenu *MemoMenu() const { return static_cast<QMenu *>(form->PopupMemo->Widget()); }
+
+    // Through the window, as the desktop delivers a click.
+    void WindowClick(QWidget *widget, Qt::MouseButton button, QPoint at) {
+        QTest::mouseClick(form->Widget()->windowHandle(), button, {}, widget->mapTo(form->Widget(), at));
+    }
+
+    void Shortcut(Qt::KeyboardModifiers keys) {
+        QTest::keyClick(form->Widget()->windowHandle(), Qt::Key_M, keys);
+    }
+
+    void WaitForResult() {
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), 20000);
+        QVERIFY(!MemoText().contains("searching"));
+    }
+
+    // The entries as "caption shortcut", "-" for a line, "(off)" when disabled.
+    static QStringList Entries(QMenu *menu) {
+        QStringList entries;
+        for (QAction *action : menu->actions())
+            entries << (action->isSeparator()
+                            ? "-"
+                            : (action->text() + " " + action->shortcut().toString()).trimmed() +
+                                  (action->isEnabled() ? "" : " (off)"));
+        return entries;
+    }
+
+    // Opens the box's menu with a right click and chooses the entry named so.
+    void ChooseInBoxMenu(const QString &caption) {
+        WindowClick(Memo()->viewport(), Qt::RightButton, QPoint(20, 20));
+        QTRY_VERIFY(MemoMenu()->isVisible());
+        for (QAction *action : MemoMenu()->actions())
+            if (action->text() == caption)
+                QTest::mouseClick(MemoMenu(), Qt::LeftButton, {}, MemoMenu()->actionGeometry(action).center());
+        QTRY_VERIFY(!MemoMenu()->isVisible());
+    }
+
+    // Opens the box's menu with a right click and chooses Copy as, then the
+    // entry at Index of its submenu, with the mouse.
+    void ChooseCopyAs(int index) {
+        WindowClick(Memo()->viewport(), Qt::RightButton, QPoint(20, 20));
+        QTRY_VERIFY(MemoMenu()->isVisible());
+        QAction *copyAs = MemoMenu()->actions().last();
+        QTest::mouseMove(MemoMenu(), MemoMenu()->actionGeometry(copyAs).center());
+        QTest::mouseClick(MemoMenu(), Qt::LeftButton, {}, MemoMenu()->actionGeometry(copyAs).center());
+        auto *sub = static_cast<QMenu *>(form->PopupCopyAs->Widget());
+        QTRY_VERIFY(sub->isVisible());
+        QAction *entry = sub->actions()[index];
+        QTest::mouseClick(sub, Qt::LeftButton, {}, sub->actionGeometry(entry).center());
+        QTRY_VERIFY(!MemoMenu()->isVisible());
+    }
+
+private slots:
+    void init() {
+        core::ClearTable();
+        form = std::make_unique<TFrmBoolean>();
+        form->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
+        form->Widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+    }
+    void cleanup() { form.reset(); }
+
+    void boxMenuHasItsEntriesAndCopyAsWaitsForAResult() {
+        WindowClick(Memo()->viewport(), Qt::RightButton, QPoint(20, 20));
+        QTRY_VERIFY(MemoMenu()->isVisible());
+        QCOMPARE(Entries(MemoMenu()),
+                 QStringList({"Copy Ctrl+C (off)", "Select All Ctrl+A (off)", "-", "Minimal sum of products Ctrl+M",
+                              "Minimal product of sums Ctrl+Shift+M", "Karnaugh map... Ctrl+K", "-",
+                              "Copy as (off)"}));
+        QCOMPARE(Entries(static_cast<QMenu *>(form->PopupCopyAs->Widget())),
+                 QStringList({"Plain text", "Unicode", "LaTeX", "C", "Python"}));
+        MemoMenu()->close();
+
+        LoadCells("11100111");
+        Press(form->ButtonGo);
+        Memo()->setFocus(Qt::TabFocusReason);
+        Memo()->selectAll();
+        // The menu key, as the desktop's platform delivers it: a context menu
+        // event of the keyboard's kind at the text cursor.
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, Memo()->cursorRect().center(),
+                                  Memo()->viewport()->mapToGlobal(Memo()->cursorRect().center()));
+        QApplication::sendEvent(Memo()->viewport(), &menuKey);
+        QTRY_VERIFY(MemoMenu()->isVisible());
+        QCOMPARE(Entries(MemoMenu()).first(), "Copy Ctrl+C");
+        QCOMPARE(Entries(MemoMenu()).last(), "Copy as");
+        MemoMenu()->close();
+    }
+
+    void formMenuShortcutsStartTheMinimalResults() {
+        auto *menu = static_cast<QMenu *>(form->PopupMenu1->Widget());
+        const QStringList entries = Entries(menu);
+        QVERIFY(entries.contains("Minimal sum of products Ctrl+M"));
+        QVERIFY(entries.contains("Minimal product of sums Ctrl+Shift+M"));
+
+        LoadCells("11100111");
+        probe::List(*form)->setFocus();
+        Shortcut(Qt::ControlModifier);
+        WaitForResult();
+        QCOMPARE(MemoText(), "ab + /a/c + /bc");
+        Memo()->setFocus(Qt::TabFocusReason);  // the box leaves the shortcuts to the form
+        Shortcut(Qt::ControlModifier | Qt::ShiftModifier);
+        WaitForResult();
+        QCOMPARE(MemoText(), "(/a+b+c) (a+/b+/c)");
+        QVERIFY(Description().startsWith("Minimal product of sums: 2 terms"));
+    }
+
+    // The box shows only the expression; the description and the tooltip
+    // say what it is and what it costs.
+    void minimalResultText_data() {
+        QTest::addColumn<QString>("marks");
+        QTest::addColumn<bool>("productOfSums");
+        QTest::addColumn<int>("terms");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("3 terms where the buttons give 4")
+            << "11100111" << false << 3
+            << "Minimal sum of products: 3 terms, 6 literals, proven; 2 minimal solutions";
+        QTest::newRow("sym345") << Sym345() << false << 56
+                                << "Minimal sum of products: 56 terms, 336 literals, proven; "
+                                   "more than 100 minimal solutions";
+        QTest::newRow("one term, one solution")
+            << "00001111" << false << 1 << "Minimal sum of products: 1 term, 1 literal, proven; 1 minimal solution";
+        QTest::newRow("constant one, product of sums")
+            << "1?11" << true << 0 << "Minimal product of sums: the constant 1, proven";
+    }
+    void minimalResultText() {
+        QFETCH(QString, marks);
+        QFETCH(bool, productOfSums);
+        QFETCH(int, terms);
+        QFETCH(QString, description);
+        int n = 0;
+        while ((1 << n) < marks.size())
+            ++n;
+        LoadCells(marks);
+        form->SetNumVars(n);
+        Press(productOfSums ? form->Button3 : form->ButtonGo);
+        const QString buttons = MemoText();
+
+        const auto item = productOfSums ? form->MemoMinimalPos : form->MemoMinimalSop;
+        item->Click();
+        WaitForResult();
+        QCOMPARE(Description(), description);
+        QCOMPARE(Memo()->toolTip(), description);
+        // Select All and Copy copy the expression alone.
+        QGuiApplication::clipboard()->clear();
+        ChooseInBoxMenu("Select All");
+        ChooseInBoxMenu("Copy");
+        QCOMPARE(QGuiApplication::clipboard()->text(), MemoText());
+        if (terms == 0)
+            QCOMPARE(MemoText(), "1");
+        else
+            QCOMPARE(TermsIn(MemoText()), terms);
+        if (QTest::currentDataTag() == QByteArray("3 terms where the buttons give 4"))
+            QCOMPARE(TermsIn(buttons), 4);
+
+        // The buttons bring back the plain box.
+        Press(productOfSums ? form->Button3 : form->ButtonGo);
+        QCOMPARE(MemoText(), buttons);
+        QVERIFY(Description().startsWith("The last result"));
+        QVERIFY(Memo()->toolTip().isEmpty());
+    }
+
+    void budgetRunOutSaysNotProven() {
+        const THardTable hard = HardTable();
+        QVERIFY(!hard.Marks.isEmpty());
+        LoadCells(hard.Marks);
+        form->SetNumVars(8);
+        form->SetMinimalBudget(2000);
+        (hard.ProductOfSums ? form->MenuMinimalPos : form->MenuMinimalSop)->Click();
+        WaitForResult();
+        QVERIFY2(Description().contains(", not proven, at least "), qPrintable(Description()));
+        QVERIFY(!MemoText().contains(':'));  // the expression alone
+    }
+
+    // While a long search runs the window answers and the box shows how far
+    // it got; an edit stops it and keeps its best cover, marked as stopped.
+    void searchShowsProgressAndAnEditStopsIt() {
+        const THardTable hard = HardTable();
+        QVERIFY(!hard.Marks.isEmpty());
+        LoadCells(hard.Marks);
+        form->SetNumVars(8);
+        probe::List(*form)->setFocus();
+        Shortcut(hard.ProductOfSums ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        QVERIFY(form->Searching());
+        QTRY_VERIFY(MemoText().contains(" terms found, at least "));
+        QVERIFY(MemoText().endsWith("; searching"));
+        QCOMPARE(Description(), MemoText());
+        QVERIFY(!form->MemoCopyAs->Enabled());
+
+        Press(form->Button2);  // an edit: one variable fewer
+        QCOMPARE(form->NumVars(), 7);
+        QVERIFY(!form->Searching());
+        QVERIFY(!MemoText().contains("searching"));
+        QVERIFY(!MemoText().isEmpty());
+        QVERIFY2(Description().contains("search stopped by an edit"), qPrintable(Description()));
+        QVERIFY(Description().contains(", not proven, at least "));
+        QVERIFY(form->MemoCopyAs->Enabled());
+    }
+
+    // Searches started and stopped in quick succession, at any point of their
+    // run: each stop waits for its thread, and the last result stands.
+    void searchesStartedAndStoppedInTurn() {
+        const THardTable hard = HardTable();
+        LoadCells(hard.Marks);
+        form->SetNumVars(8);
+        for (int round = 0; round < 20; ++round) {
+            form->MenuMinimalSop->Click();
+            QTest::qWait(round % 4 * 30);
+            form->EditRow(round, false);
+            QVERIFY(!form->Searching());
+        }
+        LoadCells("11100111");
+        form->SetNumVars(3);
+        form->MenuMinimalSop->Click();
+        WaitForResult();
+        QCOMPARE(MemoText(), "ab + /a/c + /bc");
+    }
+
+    void closingDuringASearchDoesNotWait() {
+        const THardTable hard = HardTable();
+        LoadCells(hard.Marks);
+        form->SetNumVars(8);
+        form->MenuMinimalSop->Click();
+        form->MenuMinimalPos->Click();  // the first search is dropped for this one
+        QVERIFY(form->Searching());
+        QElapsedTimer clock;
+        clock.start();
+        form.reset();
+        QVERIFY(clock.elapsed() < 2000);
+    }
+
+    void copyAsWritesTheShownResultInEachNotation() {
+        LoadCells("11100111");
+        form->MemoMinimalSop->Click();
+        WaitForResult();
+        core::TExactMinimizer minimizer;
+        const std::vector<core::TTerm> minimal =
+            minimizer.Minimize(core::Table, 3, core::TResultForm::rfSumOfProducts).Terms;
+        QCOMPARE(static_cast<int>(minimal.size()), 3);
+        const core::TNotation notations[] = {core::TNotation::nPlain, core::TNotation::nUnicode,
+                                              core::TNotation::nLatex, core::TNotation::nC, core::TNotation::nPython};
+        for (int i = 0; i < 5; ++i) {
+            QGuiApplication::clipboard()->clear();
+            ChooseCopyAs(i);
+            QCOMPARE(QGuiApplication::clipboard()->text(),
+                     QString::fromStdString(core::WriteExpression(minimal, 3, core::TResultForm::rfSumOfProducts,
+                                                                  true, notations[i])));
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), "a and b or not a and not c or not b and c");
+
+        // A button's result is copied as well; an edit leaves it as shown.
+        Press(form->Button3);
+        const QString shown = MemoText();
+        probe::List(*form)->setFocus();
+        QTest::mouseClick(probe::List(*form)->viewport(), Qt::LeftButton, {},
+                          probe::List(*form)->visualItemRect(probe::List(*form)->item(0)).center());
+        QCOMPARE(MemoText(), shown);
+        ChooseCopyAs(0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+    }
+};
+
+QTEST_MAIN(MinimalResultTest)
+#include "MinimalResultTest.moc"
