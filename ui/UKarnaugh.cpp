@@ -398,14 +398,15 @@ std::string TFrmKarnaugh::TermText(int Term) const {
 }
 
 TRgb TFrmKarnaugh::LoopColor(int Term, bool Dark) const {
-    return (Dark ? DarkLoops : LightLoops)[Term % LoopColours];
+    const auto colour = static_cast<std::size_t>(Term) % LoopColours;
+    return Dark ? DarkLoops[colour] : LightLoops[colour];
 }
 
 // Besides its colour and number, a term's dash tells it from the term that
 // has the same colour twelve places away.
 TPenStyle TFrmKarnaugh::LoopPen(int Term) const {
     static const TPenStyle styles[] = {TPenStyle::psSolid, TPenStyle::psDash, TPenStyle::psDot, TPenStyle::psDashDot};
-    return styles[Term / LoopColours % 4];
+    return styles[static_cast<std::size_t>(Term) / LoopColours % 4];
 }
 
 int TFrmKarnaugh::HighlightedTerm() const {
