@@ -33,7 +33,7 @@ void Remove(CellSet &s, int row) { s.w[row >> 6] &= ~(std::uint64_t{1} << (row &
 
 TCoverSearch::TCoverSearch(std::vector<CellSet> ColumnRows, std::vector<int> Cost, TSearchLimits &Limits)
     : FRows(std::move(ColumnRows)), FCost(std::move(Cost)), FColumnsOf(256), FLimits(Limits),
-      FState(FRows.size(), 0), FU(256, -1.0), FFresh(256, false), FGrad(256), FBestU(256) {
+      FState(FRows.size(), 0), FU(256, -1.0), FFresh(256, false) {
     for (int c = 0; c < static_cast<int>(FRows.size()); ++c)
         ForEachRow(FRows[c], [&](int row) { FColumnsOf[row].push_back(c); });
 }
@@ -139,6 +139,14 @@ TCoverSearch::TBound TCoverSearch::Bound(const CellSet &Uncovered) const {
 // be in a cover cheaper than Limit (CostSoFar + bound + its reduced cost >=
 // Limit): those go on the trail.
 int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, int Iterations) {
+    // The rows left get local numbers 0..m-1, so the inner loops run over
+    // small contiguous arrays.
+    int rows[256], local[256];
+    int m = 0;
+    ForEachRow(Uncovered, [&](int row) {
+        local[row] = m;
+        rows[m++] = row;
+    });
     FOpen.clear();
     FStart.clear();
     FFlat.clear();
@@ -146,12 +154,12 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, i
     for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
         if (FState[c] != 0)
             continue;
-        const CellSet rows = FRows[c] & Uncovered;
-        if (rows.Empty())
+        const CellSet covered = FRows[c] & Uncovered;
+        if (covered.Empty())
             continue;
         FOpen.push_back(c);
         FStart.push_back(static_cast<int>(FFlat.size()));
-        ForEachRow(rows, [&](int row) { FFlat.push_back(row); });
+        ForEachRow(covered, [&](int row) { FFlat.push_back(static_cast<std::uint8_t>(local[row])); });
         dearest = std::max(dearest, FCost[c]);
         cheapest = std::min(cheapest, FCost[c]);
     }
@@ -159,39 +167,55 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, i
     const int open = static_cast<int>(FOpen.size());
     if (open == 0)  // rows left and no column: no cover below
         return Uncovered.Empty() ? 0 : Infeasible;
-    std::vector<int> rows;
-    rows.reserve(256);
-    ForEachRow(Uncovered, [&](int row) { rows.push_back(row); });
     // First use of a row: the cheapest share of a column over its rows.
     for (int i = 0; i < open; ++i) {
         const double share = double(FCost[FOpen[i]]) / (FStart[i + 1] - FStart[i]);
         for (int k = FStart[i]; k < FStart[i + 1]; ++k) {
-            double &u = FU[FFlat[k]];
-            if (u < 0 || (u > share && FFresh[FFlat[k]]))
-                u = share, FFresh[FFlat[k]] = true;
+            const int row = rows[FFlat[k]];
+            double &u = FU[row];
+            if (u < 0 || (u > share && FFresh[row]))
+                u = share, FFresh[row] = true;
         }
     }
-    for (const int row : rows)
-        FFresh[row] = false;
+    double u[256], grad[256], bestU[256];
+    FColumnCost.resize(open);
+    FReduced.resize(open);
+    double *cost = FColumnCost.data(), *reduced = FReduced.data();
+    for (int i = 0; i < m; ++i) {
+        FFresh[rows[i]] = false;
+        u[i] = FU[rows[i]];
+    }
+    for (int i = 0; i < open; ++i)
+        cost[i] = FCost[FOpen[i]];
+    const std::uint8_t *flat = FFlat.data();
+    const int *start = FStart.data();
 
+    auto whole = [&](double bound) {
+        // Whole columns: at least ceil(bound / dearest) of them, each at
+        // least the cheapest.
+        const int total = static_cast<int>(std::ceil(bound - 1e-6));
+        const int columns = static_cast<int>(std::ceil(bound / dearest - 1e-9));
+        return std::max(total, columns * cheapest);
+    };
     const double room = Limit - CostSoFar;  // a cover below must cost less
     double best = -1e18, step = 1.0;
     int sinceBetter = 0;
     auto evaluate = [&](bool gradient) {
         double bound = 0;
-        for (const int row : rows) {
-            bound += FU[row];
-            FGrad[row] = 1;
+        for (int r = 0; r < m; ++r) {
+            bound += u[r];
+            grad[r] = 1;
         }
         for (int i = 0; i < open; ++i) {
-            double reduced = FCost[FOpen[i]];
-            for (int k = FStart[i]; k < FStart[i + 1]; ++k)
-                reduced -= FU[FFlat[k]];
-            if (reduced < 0) {
-                bound += reduced;
+            double d = cost[i];
+            for (int k = start[i]; k < start[i + 1]; ++k)
+                d -= u[flat[k]];
+            reduced[i] = d;
+            if (d < 0) {
+                bound += d;
                 if (gradient) {
-                    for (int k = FStart[i]; k < FStart[i + 1]; ++k)
-                        FGrad[FFlat[k]] -= 1;
+                    for (int k = start[i]; k < start[i + 1]; ++k)
+                        grad[flat[k]] -= 1;
                 }
             }
         }
@@ -202,43 +226,33 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, i
         if (bound > best + 1e-9) {
             best = bound;
             sinceBetter = 0;
-            for (const int row : rows)
-                FBestU[row] = FU[row];
+            std::copy(u, u + m, bestU);
         } else if (++sinceBetter >= 4) {
             step *= 0.5;
             sinceBetter = 0;
             if (step < 1.0 / 64)
                 break;  // the bound has settled
         }
-        if (best >= room - 1e-6)
-            break;
+        if (whole(best) >= room)
+            break;  // enough to cut this node
         double norm = 0;
-        for (const int row : rows)
-            norm += FGrad[row] * FGrad[row];
+        for (int r = 0; r < m; ++r)
+            norm += grad[r] * grad[r];
         if (norm == 0)
             break;  // the columns below zero cover each row once: optimal
         const double t = step * (std::max(room, best + 1.0) - bound) / norm;
-        for (const int row : rows)
-            FU[row] = std::max(0.0, FU[row] + t * FGrad[row]);
+        for (int r = 0; r < m; ++r)
+            u[r] = std::max(0.0, u[r] + t * grad[r]);
     }
-    for (const int row : rows)
-        FU[row] = FBestU[row];
+    std::copy(bestU, bestU + m, u);
+    for (int r = 0; r < m; ++r)
+        FU[rows[r]] = u[r];
     best = evaluate(false);
 
-    auto whole = [&](double bound) {
-        // Whole columns: at least ceil(bound / dearest) of them, each at
-        // least the cheapest.
-        const int cost = static_cast<int>(std::ceil(bound - 1e-6));
-        const int columns = static_cast<int>(std::ceil(bound / dearest - 1e-9));
-        return std::max(cost, columns * cheapest);
-    };
     const int result = whole(best);
     if (CostSoFar + result < Limit) {
         for (int i = 0; i < open; ++i) {
-            double reduced = FCost[FOpen[i]];
-            for (int k = FStart[i]; k < FStart[i + 1]; ++k)
-                reduced -= FU[FFlat[k]];
-            if (reduced > 0 && CostSoFar + whole(best + reduced) >= Limit) {
+            if (reduced[i] > 0 && CostSoFar + whole(best + reduced[i]) >= Limit) {
                 FState[FOpen[i]] = -1;
                 FTrail.push_back(FOpen[i]);
             }

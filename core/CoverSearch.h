@@ -96,8 +96,9 @@ private:
     // node as a warm start, and its scratch.
     std::vector<double> FU;
     std::vector<bool> FFresh;  // set during the first use of a row
-    std::vector<int> FOpen, FStart, FFlat;
-    std::vector<double> FGrad, FBestU;
+    std::vector<int> FOpen, FStart;
+    std::vector<std::uint8_t> FFlat;  // local row numbers
+    std::vector<double> FColumnCost, FReduced;  // per open column
 
     std::vector<int> *FBest = nullptr;
     int *FBestCost = nullptr;
