@@ -77,8 +77,9 @@ void ProductOfSums(int N) {
 }
 
 // The exact search costs far more than the greedy pass (under the fuzzer's
-// instrumentation a few milliseconds a table), so each input runs it on its
-// first simplification only, with a small budget.
+// instrumentation a few milliseconds a table), so only one input in sixteen
+// (its first byte a multiple of 16) runs it, on its first simplification,
+// with a small budget: the greedy path keeps most of the fuzzer's time.
 constexpr std::int64_t FuzzBudget = 200;
 constexpr int ExactSearchesPerInput = 1;
 int exactSearchesLeft = 0;
@@ -152,7 +153,7 @@ void RowTextOf(int index, int N) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     ClearTable();  // each input starts as the program does
-    exactSearchesLeft = ExactSearchesPerInput;
+    exactSearchesLeft = size > 0 && data[0] % 16 == 0 ? ExactSearchesPerInput : 0;
     Reader input(data, size);
     while (!input.Done()) {
         switch (input.Byte() % 8) {
