@@ -1,5 +1,7 @@
 #include "TListBox.h"
 
+#include "EventMapping.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -10,51 +12,6 @@
 namespace forms {
 
 namespace {
-
-TMouseButton ToButton(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::RightButton: return TMouseButton::mbRight;
-    case Qt::MiddleButton: return TMouseButton::mbMiddle;
-    default: return TMouseButton::mbLeft;
-    }
-}
-
-TShiftState ToShift(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons) {
-    TShiftState shift = 0;
-    if (keys & Qt::ShiftModifier) shift |= ssShift;
-    if (keys & Qt::AltModifier) shift |= ssAlt;
-    if (keys & Qt::ControlModifier) shift |= ssCtrl;
-    if (buttons & Qt::LeftButton) shift |= ssLeft;
-    if (buttons & Qt::RightButton) shift |= ssRight;
-    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
-    return shift;
-}
-
-// The virtual key code of a Qt key, or 0 for a key the layer does not name.
-int ToVirtualKey(int key) {
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-        return key;  // Qt's codes for these are their upper-case characters
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return vkF1 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Backspace: return vkBack;
-    case Qt::Key_Tab: return vkTab;
-    case Qt::Key_Return: case Qt::Key_Enter: return vkReturn;
-    case Qt::Key_Escape: return vkEscape;
-    case Qt::Key_Space: return vkSpace;
-    case Qt::Key_PageUp: return vkPrior;
-    case Qt::Key_PageDown: return vkNext;
-    case Qt::Key_End: return vkEnd;
-    case Qt::Key_Home: return vkHome;
-    case Qt::Key_Left: return vkLeft;
-    case Qt::Key_Up: return vkUp;
-    case Qt::Key_Right: return vkRight;
-    case Qt::Key_Down: return vkDown;
-    case Qt::Key_Insert: return vkInsert;
-    case Qt::Key_Delete: return vkDelete;
-    default: return 0;
-    }
-}
 
 // The same press or release with no keys held and, for the second press of
 // a double click, as a plain press.

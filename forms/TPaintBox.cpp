@@ -1,5 +1,7 @@
 #include "TPaintBox.h"
 
+#include "EventMapping.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,44 +12,6 @@
 #include <QWidget>
 
 namespace forms {
-
-namespace {
-
-TMouseButton ToButton(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::RightButton: return TMouseButton::mbRight;
-    case Qt::MiddleButton: return TMouseButton::mbMiddle;
-    default: return TMouseButton::mbLeft;
-    }
-}
-
-TShiftState ToShift(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons = {}) {
-    TShiftState shift = 0;
-    if (keys & Qt::ShiftModifier) shift |= ssShift;
-    if (keys & Qt::AltModifier) shift |= ssAlt;
-    if (keys & Qt::ControlModifier) shift |= ssCtrl;
-    if (buttons & Qt::LeftButton) shift |= ssLeft;
-    if (buttons & Qt::RightButton) shift |= ssRight;
-    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
-    return shift;
-}
-
-int ToVirtualKey(int key) {
-    switch (key) {
-    case Qt::Key_Return: case Qt::Key_Enter: return vkReturn;
-    case Qt::Key_Escape: return vkEscape;
-    case Qt::Key_Space: return vkSpace;
-    case Qt::Key_Home: return vkHome;
-    case Qt::Key_End: return vkEnd;
-    case Qt::Key_Left: return vkLeft;
-    case Qt::Key_Up: return vkUp;
-    case Qt::Key_Right: return vkRight;
-    case Qt::Key_Down: return vkDown;
-    default: return 0;
-    }
-}
-
-}  // namespace
 
 class PaintArea : public QWidget {
 public:
@@ -102,7 +66,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override {
         int key = ToVirtualKey(event->key());
         if (key != 0 && owner && owner->OnKeyDown) {
-            owner->OnKeyDown(key, ToShift(event->modifiers()));
+            owner->OnKeyDown(key, ToShift(event->modifiers(), Qt::NoButton));
             if (key == 0)
                 return;
         }
