@@ -33,6 +33,16 @@ QFont ToQFont(const TFont &Font) {
 int TextOverflow(const QFontMetrics &Metrics, const QString &Text, const QRect &Room) {
     if (Text.isEmpty())
         return 0;
+    if (Text.contains('\n')) {
+        // Several lines: the widest against the width, the block of lines,
+        // one line spacing apart, against the height.
+        const QStringList lines = Text.split('\n');
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = std::max(widest, Metrics.horizontalAdvance(line));
+        const int block = Metrics.lineSpacing() * static_cast<int>(lines.size() - 1) + Metrics.height();
+        return std::max(widest - Room.width(), block - Room.height());
+    }
     const int baseline = Room.top() + (Room.height() - Metrics.height()) / 2 + Metrics.ascent();
     const QRect ink = Metrics.tightBoundingRect(Text).translated(0, baseline);
     const int across = std::max(Metrics.horizontalAdvance(Text), ink.width()) - Room.width();

@@ -16,8 +16,9 @@ QFont ToQFont(const TFont &Font);
 
 // How many pixels one line of Text, centred vertically in Room, reaches
 // past it: across by its advance, up or down by its ink (a font's line
-// spacing may be taller than the room while its letters fit). 0 or less
-// when it fits.
+// spacing may be taller than the room while its letters fit). A text of
+// several lines is measured by its widest line and the height of the block.
+// 0 or less when it fits.
 int TextOverflow(const QFontMetrics &Metrics, const QString &Text, const QRect &Room);
 
 }  // namespace forms

@@ -85,6 +85,15 @@ private slots:
         QCOMPARE(form->LBoxTable->ItemIndex(), -1);
     }
 
+    // The two lines of the cost fit their label at the form's font: a fit
+    // that measured them as one long line shrank them to a blur.
+    void costLinesKeepTheFormsFont() {
+        Open();
+        QWidget *cost = Map()->LblCost->Widget();
+        QVERIFY(static_cast<QLabel *>(cost)->text().contains('\n'));
+        QCOMPARE(cost->font().pixelSize(), Map()->Widget()->font().pixelSize());
+    }
+
     void resultBoxMenuOpensTheMap() {
         // A right click on the box, delivered through the window as the desktop does.
         QWidget *memo = static_cast<QPlainTextEdit *>(form->MemoResult->Widget())->viewport();
