@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
+source scripts/virtual-display.sh
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox x11-utils
 out=${1:-docs}
 mkdir -p "$out"
@@ -14,19 +15,7 @@ mkdir -p "$out"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON > /dev/null
 cmake --build build -j 2 --target karnaugh_show > /dev/null
 
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-export DISPLAY=":$display"
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; }
-trap cleanup EXIT
-
-Xvfb "$DISPLAY" -screen 0 1500x1000x24 -nolisten tcp > /dev/null 2>&1 & pids+=($!)
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
-openbox > /dev/null 2>&1 & pids+=($!)
-sleep 0.5
+start_virtual_display 1500x1000
 
 # A table of 2^n cells from a rule over the row index r, as 0/1/? text.
 cells() {

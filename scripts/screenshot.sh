@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
+source scripts/virtual-display.sh
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox x11-utils
 output=${1:-docs/window.png}
 mkdir -p "$(dirname "$output")"
@@ -14,19 +15,7 @@ mkdir -p "$(dirname "$output")"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build -j "$(nproc)" --target boolean-simplifier > /dev/null
 
-display=99
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-export DISPLAY=":$display"
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; }
-trap cleanup EXIT
-
-Xvfb "$DISPLAY" -screen 0 640x520x24 -nolisten tcp > /dev/null 2>&1 & pids+=($!)
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
-openbox > /dev/null 2>&1 & pids+=($!)
-sleep 0.5
+start_virtual_display 640x520
 build/app/boolean-simplifier > /dev/null 2>&1 & pids+=($!)
 window=$(xdotool search --sync --name 'Simplificaci')
 sleep 0.5
