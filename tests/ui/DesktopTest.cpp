@@ -66,12 +66,7 @@ class DesktopTest : public QObject {
     QPalette startPalette;
 
     void Open() {
-        core::ClearTable();
-        form = std::make_unique<TFrmBoolean>();
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
-        form->Widget()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+        QVERIFY(probe::ShowActive(form));
     }
 
     // The cells 0,1,0,1,0,1,1,1 by clicks on their rows, then the product of sums.

@@ -125,12 +125,7 @@ class MinimalResultTest : public QObject {
 
 private slots:
     void init() {
-        core::ClearTable();
-        form = std::make_unique<TFrmBoolean>();
-        form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
-        form->Widget()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+        QVERIFY(probe::ShowActive(form));
     }
     void cleanup() { form.reset(); }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <memory>
 
 namespace probe {
 
@@ -41,6 +42,19 @@ inline QString NumVarsShown(const TFrmBoolean &form) {
 
 inline QString Memo(const TFrmBoolean &form) {
     return static_cast<QPlainTextEdit *>(form.MemoResult->Widget())->toPlainText();
+}
+
+// A new main window on a clear table, as at program start, shown and made
+// the active window so that keys and shortcuts reach it. False when the
+// platform never showed or activated it.
+inline bool ShowActive(std::unique_ptr<TFrmBoolean> &form) {
+    core::ClearTable();
+    form = std::make_unique<TFrmBoolean>();
+    form->Show();
+    if (!QTest::qWaitForWindowExposed(form->Widget()))
+        return false;
+    form->Widget()->activateWindow();
+    return QTest::qWaitForWindowActive(form->Widget());
 }
 
 // A real left click on the button's widget.
