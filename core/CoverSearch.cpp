@@ -11,6 +11,10 @@ namespace {
 constexpr int LagrangeSteps = 12;  // subgradient steps per search node
 constexpr int RootLagrangeSteps = 400;
 constexpr int Infeasible = 1 << 29;  // a bound above every cover's cost
+constexpr int MaxTightenRounds = 3;  // bounds per node while they take or rule out columns
+
+// The least whole number not below a bound computed in floating point.
+int WholeAbove(double bound) { return static_cast<int>(std::ceil(bound - 1e-6)); }
 
 int RowCount(const CellSet &s) {
     return __builtin_popcountll(s.w[0]) + __builtin_popcountll(s.w[1]) + __builtin_popcountll(s.w[2]) +
@@ -31,19 +35,19 @@ void Remove(CellSet &s, int row) { s.w[row >> 6] &= ~(std::uint64_t{1} << (row &
 
 }  // namespace
 
-TCoverSearch::TCoverSearch(std::vector<CellSet> ColumnRows, std::vector<int> Cost, TSearchLimits &Limits)
-    : FRows(std::move(ColumnRows)), FCost(std::move(Cost)), FColumnsOf(256), FLimits(Limits),
-      FState(FRows.size(), 0), FU(256, -1.0), FFresh(256, false) {
+TCoverSearch::TCoverSearch(std::vector<CellSet> ColumnRows, std::vector<int> Literals, TSearchLimits &Limits)
+    : FRows(std::move(ColumnRows)), FCost(std::move(Literals)), FColumnsOf(256), FLimits(Limits),
+      FState(FRows.size(), 0), FUTerms(256, -1.0), FULiterals(256, -1.0) {
     for (int c = 0; c < static_cast<int>(FRows.size()); ++c)
         ForEachRow(FRows[c], [&](int row) { FColumnsOf[row].push_back(c); });
 }
 
-void TCoverSearch::Include(int Column, CellSet &Uncovered, int &CostSoFar) {
+void TCoverSearch::Include(int Column, CellSet &Uncovered, int &Literals) {
     FState[Column] = 1;
     FTrail.push_back(Column);
     FChosen.push_back(Column);
     Uncovered &= ~FRows[Column];
-    CostSoFar += FCost[Column];
+    Literals += FCost[Column];
 }
 
 void TCoverSearch::Undo(std::size_t TrailMark, std::size_t ChosenMark) {
@@ -56,7 +60,7 @@ void TCoverSearch::Undo(std::size_t TrailMark, std::size_t ChosenMark) {
 
 // Takes every column that is the last one open for some row. False when a
 // row has none left: no cover below this point.
-bool TCoverSearch::Propagate(CellSet &Uncovered, int &CostSoFar) {
+bool TCoverSearch::Propagate(CellSet &Uncovered, int &Literals) {
     for (bool changed = true; changed;) {
         changed = false;
         bool dead = false;
@@ -75,7 +79,7 @@ bool TCoverSearch::Propagate(CellSet &Uncovered, int &CostSoFar) {
             if (open == 0) {
                 dead = true;
             } else if (open == 1) {
-                Include(last, Uncovered, CostSoFar);
+                Include(last, Uncovered, Literals);
                 changed = true;
             }
         });
@@ -86,7 +90,7 @@ bool TCoverSearch::Propagate(CellSet &Uncovered, int &CostSoFar) {
 }
 
 // Rows no open column covers two of each need a column of their own: their
-// cheapest columns add up to a lower bound. Rows with the fewest columns go
+// cheapest columns add up to a lower bound on literals. Rows with the fewest columns go
 // first, as they block the fewest others.
 TCoverSearch::TBound TCoverSearch::Bound(const CellSet &Uncovered) const {
     int rows[256], open[256], cheapest[256], count = 0;
@@ -120,7 +124,7 @@ TCoverSearch::TBound TCoverSearch::Bound(const CellSet &Uncovered) const {
         const int row = rows[i];
         if (blocked.Has(row))
             continue;
-        bound.Cost += cheapest[row];
+        bound.Literals += cheapest[row];
         ++bound.Terms;
         for (const int c : FColumnsOf[row]) {
             if (FState[c] == 0)
@@ -130,15 +134,20 @@ TCoverSearch::TBound TCoverSearch::Bound(const CellSet &Uncovered) const {
     return bound;
 }
 
-// The Lagrangian bound: multipliers u on the rows, each open column's
-// reduced cost Cost - (sum of u over its rows left), and the bound sum(u) +
-// sum of the negative reduced costs, raised by subgradient steps. Since
-// every cost is a whole number and no column costs more than the dearest
-// open one, the bound also rounds up to whole columns. Returns the bound on
-// the cost of covering Uncovered, and rules out each open column that cannot
-// be in a cover cheaper than Limit (CostSoFar + bound + its reduced cost >=
-// Limit): those go on the trail.
-int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, int Iterations) {
+// The Lagrangian bound on what covering Uncovered adds: multipliers u on
+// the rows, each open column's reduced cost (its cost less the sum of u over
+// its rows left), and the bound sum(u) + sum of the negative reduced costs,
+// raised by subgradient steps. By terms, every column costs 1. By literals,
+// a column costs its literals and the limit of TermsLeft more columns is
+// relaxed too: a multiplier lambda is added to every column's cost and
+// lambda * TermsLeft taken off the bound. Costs are whole numbers, so the
+// bound rounds up.
+//
+// A cover below this node is worth having only when it adds less than Room.
+// Unless the bound already rules that out, each open column whose reduced
+// cost alone lifts the bound to Room is ruled out (on the trail), and each
+// one whose absence would do so goes into FForced: every such cover has it.
+int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bool ByLiterals, int Iterations) {
     // The rows left get local numbers 0..m-1, so the inner loops run over
     // small contiguous arrays.
     int rows[256], local[256];
@@ -150,7 +159,7 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, i
     FOpen.clear();
     FStart.clear();
     FFlat.clear();
-    int dearest = 0, cheapest = 1 << 30;
+    FForced.clear();
     for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
         if (FState[c] != 0)
             continue;
@@ -160,65 +169,66 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, i
         FOpen.push_back(c);
         FStart.push_back(static_cast<int>(FFlat.size()));
         ForEachRow(covered, [&](int row) { FFlat.push_back(static_cast<std::uint8_t>(local[row])); });
-        dearest = std::max(dearest, FCost[c]);
-        cheapest = std::min(cheapest, FCost[c]);
     }
     FStart.push_back(static_cast<int>(FFlat.size()));
     const int open = static_cast<int>(FOpen.size());
     if (open == 0)  // rows left and no column: no cover below
-        return Uncovered.Empty() ? 0 : Infeasible;
-    // First use of a row: the cheapest share of a column over its rows.
-    for (int i = 0; i < open; ++i) {
-        const double share = double(FCost[FOpen[i]]) / (FStart[i + 1] - FStart[i]);
-        for (int k = FStart[i]; k < FStart[i + 1]; ++k) {
-            const int row = rows[FFlat[k]];
-            double &u = FU[row];
-            if (u < 0 || (u > share && FFresh[row]))
-                u = share, FFresh[row] = true;
-        }
-    }
-    double u[256], grad[256], bestU[256];
+        return m == 0 ? 0 : Infeasible;
+
+    std::vector<double> &keptU = ByLiterals ? FULiterals : FUTerms;
+    double lambda = ByLiterals ? FLambda : 0.0;
     FColumnCost.resize(open);
     FReduced.resize(open);
     double *cost = FColumnCost.data(), *reduced = FReduced.data();
-    for (int i = 0; i < m; ++i) {
-        FFresh[rows[i]] = false;
-        u[i] = FU[rows[i]];
-    }
     for (int i = 0; i < open; ++i)
-        cost[i] = FCost[FOpen[i]];
+        cost[i] = ByLiterals ? FCost[FOpen[i]] : 1.0;
+    // A row met for the first time starts at the cheapest share of a column
+    // over its rows.
+    double u[256], grad[256], bestU[256];
+    bool fresh[256];
+    for (int r = 0; r < m; ++r) {
+        fresh[r] = keptU[rows[r]] < 0;
+        u[r] = fresh[r] ? 1e18 : keptU[rows[r]];
+    }
+    for (int i = 0; i < open; ++i) {
+        const double share = (cost[i] + lambda) / (FStart[i + 1] - FStart[i]);
+        for (int k = FStart[i]; k < FStart[i + 1]; ++k) {
+            const int r = FFlat[k];
+            if (fresh[r] && share < u[r])
+                u[r] = share;
+        }
+    }
+    for (int r = 0; r < m; ++r) {
+        if (u[r] > 1e17)
+            return Infeasible;  // a row no open column covers
+    }
     const std::uint8_t *flat = FFlat.data();
     const int *start = FStart.data();
 
-    auto whole = [&](double bound) {
-        // Whole columns: at least ceil(bound / dearest) of them, each at
-        // least the cheapest.
-        const int total = static_cast<int>(std::ceil(bound - 1e-6));
-        const int columns = static_cast<int>(std::ceil(bound / dearest - 1e-9));
-        return std::max(total, columns * cheapest);
-    };
-    const double room = Limit - CostSoFar;  // a cover below must cost less
-    double best = -1e18, step = 1.0;
+    double best = -1e18, step = 1.0, bestLambda = lambda, gradLambda = 0;
     int sinceBetter = 0;
     auto evaluate = [&](bool gradient) {
-        double bound = 0;
+        double bound = ByLiterals ? -lambda * TermsLeft : 0.0;
+        int negative = 0;
         for (int r = 0; r < m; ++r) {
             bound += u[r];
             grad[r] = 1;
         }
         for (int i = 0; i < open; ++i) {
-            double d = cost[i];
+            double d = cost[i] + lambda;
             for (int k = start[i]; k < start[i + 1]; ++k)
                 d -= u[flat[k]];
             reduced[i] = d;
             if (d < 0) {
                 bound += d;
+                ++negative;
                 if (gradient) {
                     for (int k = start[i]; k < start[i + 1]; ++k)
                         grad[flat[k]] -= 1;
                 }
             }
         }
+        gradLambda = ByLiterals ? negative - TermsLeft : 0;
         return bound;
     };
     for (int it = 0; it < Iterations; ++it) {
@@ -227,34 +237,41 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, i
             best = bound;
             sinceBetter = 0;
             std::copy(u, u + m, bestU);
+            bestLambda = lambda;
         } else if (++sinceBetter >= 4) {
             step *= 0.5;
             sinceBetter = 0;
             if (step < 1.0 / 64)
                 break;  // the bound has settled
         }
-        if (whole(best) >= room)
+        if (WholeAbove(best) >= Room)
             break;  // enough to cut this node
-        double norm = 0;
+        double norm = gradLambda * gradLambda;
         for (int r = 0; r < m; ++r)
             norm += grad[r] * grad[r];
         if (norm == 0)
             break;  // the columns below zero cover each row once: optimal
-        const double t = step * (std::max(room, best + 1.0) - bound) / norm;
+        const double t = step * (std::max<double>(Room, best + 1.0) - bound) / norm;
         for (int r = 0; r < m; ++r)
             u[r] = std::max(0.0, u[r] + t * grad[r]);
+        lambda = std::max(0.0, lambda + t * gradLambda);
     }
     std::copy(bestU, bestU + m, u);
+    lambda = bestLambda;
     for (int r = 0; r < m; ++r)
-        FU[rows[r]] = u[r];
+        keptU[rows[r]] = u[r];
+    if (ByLiterals)
+        FLambda = lambda;
     best = evaluate(false);
 
-    const int result = whole(best);
-    if (CostSoFar + result < Limit) {
+    const int result = WholeAbove(best);
+    if (result < Room) {
         for (int i = 0; i < open; ++i) {
-            if (reduced[i] > 0 && CostSoFar + whole(best + reduced[i]) >= Limit) {
+            if (reduced[i] > 0 && WholeAbove(best + reduced[i]) >= Room) {
                 FState[FOpen[i]] = -1;
                 FTrail.push_back(FOpen[i]);
+            } else if (reduced[i] < 0 && WholeAbove(best - reduced[i]) >= Room) {
+                FForced.push_back(FOpen[i]);
             }
         }
     }
@@ -263,8 +280,10 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, i
 
 // Columns: j goes when another column k covers all j covers of Need and
 // costs less. Equal cost only when solving: there j may still be in a cover
-// of least cost, and counting needs every one. Changes go on the trail.
-bool TCoverSearch::DropDominated(const CellSet &Need, bool DropEqualColumns) {
+// of least cost, and counting needs every one. IgnoreLiterals: any k that
+// covers as much will do, when any cover of the fewest terms is wanted.
+// Changes go on the trail.
+bool TCoverSearch::DropDominated(const CellSet &Need, bool DropEqualColumns, bool IgnoreLiterals) {
     const int columns = static_cast<int>(FRows.size());
     bool changed = false;
     FOpen.clear();
@@ -291,8 +310,10 @@ bool TCoverSearch::DropDominated(const CellSet &Need, bool DropEqualColumns) {
             const CellSet rk = FRows[k] & Need;
             if (!Within(rj, rk))
                 continue;
-            const bool worse = FCost[k] < FCost[j] ||
-                               (DropEqualColumns && FCost[k] == FCost[j] && (!Within(rk, rj) || k < j));
+            const bool betterCover = !Within(rk, rj) || k < j;
+            const bool worse = IgnoreLiterals ? betterCover
+                                              : FCost[k] < FCost[j] ||
+                                                    (DropEqualColumns && FCost[k] == FCost[j] && betterCover);
             if (worse) {
                 FState[j] = -1;
                 FTrail.push_back(j);
@@ -306,15 +327,15 @@ bool TCoverSearch::DropDominated(const CellSet &Need, bool DropEqualColumns) {
 
 void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
     const int columns = static_cast<int>(FRows.size());
-    int unusedCost = 0;
+    int unusedLiterals = 0;
     for (bool changed = true; changed;) {
         changed = false;
         const std::size_t before = FChosen.size();
-        if (!Propagate(Need, unusedCost))
+        if (!Propagate(Need, unusedLiterals))
             return;  // cannot happen for a table's own primes
         changed = FChosen.size() != before;
 
-        changed = DropDominated(Need, DropEqualColumns) || changed;
+        changed = DropDominated(Need, DropEqualColumns, false) || changed;
 
         // Rows: r2 goes when every open column of some r1 also covers r2, as
         // covering r1 then covers r2. Of two rows with the same columns the
@@ -354,14 +375,9 @@ void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
 
 void TCoverSearch::Reduce(const CellSet &Need) {
     CellSet need = Need;
-    int unusedCost = 0;
-    (void)unusedCost;
     ReduceRoot(need, false);
     Fixed.assign(FChosen.begin(), FChosen.end());
     std::sort(Fixed.begin(), Fixed.end());
-    FixedCost = 0;
-    for (const int c : Fixed)
-        FixedCost += FCost[c];
     // The reduced state stays as the base of every part's search.
     FTrail.clear();
     FChosen.clear();
@@ -394,7 +410,7 @@ void TCoverSearch::Reduce(const CellSet &Need) {
     }
 }
 
-std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, int &CoverCost) const {
+std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &CoverCost) const {
     std::vector<int> cover;
     CellSet left = Part;
     while (!left.Empty()) {
@@ -425,185 +441,219 @@ std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, int &CoverCost) 
             cover.erase(cover.begin() + i);
     }
     std::sort(cover.begin(), cover.end());
-    CoverCost = 0;
+    CoverCost = {static_cast<int>(cover.size()), 0};
     for (const int c : cover)
-        CoverCost += FCost[c];
+        CoverCost.Literals += FCost[c];
     return cover;
 }
 
-bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, int &BestCost, int &RootBound,
+// The node's reductions and bounds, repeated while the Lagrangian bound
+// takes or rules out columns: false when no cover within the limits lies
+// below. Otherwise BranchRow is the open row with the fewest columns, or -1
+// when every row is covered.
+bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations, int &BranchRow) {
+    const bool byLiterals = FMode != TMode::mdAnyCover;
+    // Covers must stay below FLiteralLimit, or reach it when counting.
+    const int literalEnd = FMode == TMode::mdCount ? FLiteralLimit + 1 : FLiteralLimit;
+    for (int round = 0;; ++round) {
+        if (!Propagate(Uncovered, Literals))
+            return false;
+        while (!Uncovered.Empty() &&
+               DropDominated(Uncovered, FMode != TMode::mdCount, FMode == TMode::mdAnyCover)) {
+            if (!Propagate(Uncovered, Literals))
+                return false;
+        }
+        const int termsLeft = FTermLimit - static_cast<int>(FChosen.size());
+        if (termsLeft < 0 || (byLiterals && Literals >= literalEnd))
+            return false;
+        BranchRow = -1;
+        if (Uncovered.Empty())
+            return true;
+        const TBound bound = Bound(Uncovered);
+        if (bound.Terms > termsLeft || (byLiterals && Literals + bound.Literals >= literalEnd))
+            return false;
+        BranchRow = bound.BranchRow;
+        if (round == MaxTightenRounds)
+            return true;
+        const std::size_t trailBefore = FTrail.size();
+        const int room = byLiterals ? literalEnd - Literals : termsLeft + 1;
+        if (Lagrange(Uncovered, room, termsLeft, byLiterals, Iterations) >= room)
+            return false;
+        if (FForced.empty() && FTrail.size() == trailBefore)
+            return true;
+        for (const int c : FForced)
+            Include(c, Uncovered, Literals);
+    }
+}
+
+bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost &BestCost, int &RootBound,
                          const std::function<void()> &OnBetter) {
     // A copy of the state: the solving may drop columns of equal cost.
     const std::vector<signed char> base = FState;
-    CellSet need = Part;
-    ReduceRoot(need, true);
-    int fixedCost = 0;
-    for (const int c : FChosen)
-        fixedCost += FCost[c];
-    RootBound = static_cast<int>(FChosen.size()) + Bound(need).Terms;
-
-    if (fixedCost + Bound(need).Cost >= BestCost)
-        RootBound = -1;  // the start is already the least cost
-    if (RootBound < 0) {
-        RootBound = static_cast<int>(Best.size());
+    auto finish = [&] {
         FTrail.clear();
         FChosen.clear();
         FState = base;
-        return true;
+        return !FLimits.Stopped;
+    };
+    CellSet need = Part;
+    ReduceRoot(need, true);
+    const int fixedTerms = static_cast<int>(FChosen.size());
+    int fixedLiterals = 0;
+    for (const int c : FChosen)
+        fixedLiterals += FCost[c];
+    const TBound root = Bound(need);
+    RootBound = fixedTerms + root.Terms;
+    if (BestCost.Terms <= RootBound && BestCost.Literals <= fixedLiterals + root.Literals) {
+        RootBound = BestCost.Terms;  // the start is already the least cost
+        return finish();
     }
-    // A long subgradient run here; the nodes below start from its multipliers.
-    Lagrange(need, fixedCost, BestCost, RootLagrangeSteps);
     FOnBetter = &OnBetter;
 
-    // Deepening on the number of terms: first look only for covers of
-    // RootBound columns, then one more, and so on. A search with a tight
-    // limit prunes hard, and each one that finds nothing raises the bound;
-    // the first that finds a cover has found the least cost (its search
-    // keeps the cheapest below its limit).
-    int dearest = 0;
-    for (std::size_t c = 0; c < FRows.size(); ++c) {
-        if (FState[c] == 0)
-            dearest = std::max(dearest, FCost[c]);
+    // Terms first, deepening: look only for a cover of RootBound columns,
+    // then one more, and so on. A search with a tight limit prunes hard, and
+    // each one that finds nothing raises the bound. The first cover found
+    // has the fewest terms. A long subgradient run at the root gives the
+    // start, and the nodes below start from its multipliers.
+    {
+        const int termsLeft = BestCost.Terms - fixedTerms;
+        RootBound = std::max(RootBound,
+                             fixedTerms + Lagrange(need, termsLeft + 1, termsLeft, false, RootLagrangeSteps));
     }
-    for (;;) {
-        const int fixedTerms = static_cast<int>(FChosen.size());
-        const std::int64_t fewTerms = fixedCost + std::int64_t{RootBound - fixedTerms} * dearest + 1;
-        if (fewTerms >= BestCost) {
-            FBest = &Best;
-            FBestCost = &BestCost;
-            SolveNode(need, fixedCost);
-            break;
-        }
+    FMode = TMode::mdAnyCover;
+    for (; RootBound < BestCost.Terms; ++RootBound) {
         std::vector<int> found;
-        int limit = static_cast<int>(fewTerms);
+        FTermLimit = RootBound;
+        FFoundAny = false;
         FBest = &found;
-        FBestCost = &limit;
-        SolveNode(need, fixedCost);
+        SolveNode(need, fixedLiterals);
         if (FLimits.Stopped)
-            break;
-        if (!found.empty()) {
+            return finish();
+        if (FFoundAny) {
             Best = found;
-            BestCost = limit;
+            BestCost = {static_cast<int>(found.size()), 0};
+            for (const int c : found)
+                BestCost.Literals += FCost[c];
             break;
         }
-        ++RootBound;  // no cover of RootBound terms
-        OnBetter();
+        OnBetter();  // no cover of RootBound terms
     }
-    FTrail.clear();
-    FChosen.clear();
-    FState = base;
-    return !FLimits.Stopped;
+    OnBetter();
+
+    // Then the fewest literals in that many terms, by branch and bound.
+    FMode = TMode::mdFewerLiterals;
+    FFoundAny = false;
+    FTermLimit = BestCost.Terms;
+    FLiteralLimit = BestCost.Literals;
+    FBest = &Best;
+    FBestCost = &BestCost;
+    if (fixedLiterals + root.Literals < FLiteralLimit) {
+        const int room = FLiteralLimit - fixedLiterals;
+        if (Lagrange(need, room, FTermLimit - fixedTerms, true, RootLagrangeSteps) < room)
+            SolveNode(need, fixedLiterals);
+    }
+    return finish();
 }
 
-void TCoverSearch::SolveNode(CellSet Uncovered, int CostSoFar) {
+void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
     if (!FLimits.Step())
         return;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
-    bool open = Propagate(Uncovered, CostSoFar);
-    while (open && !Uncovered.Empty() && DropDominated(Uncovered, true))
-        open = Propagate(Uncovered, CostSoFar);
-    if (open && CostSoFar < *FBestCost) {
+    int branchRow = -1;
+    if (Tighten(Uncovered, Literals, LagrangeSteps, branchRow)) {
         if (Uncovered.Empty()) {
             *FBest = FChosen;
             std::sort(FBest->begin(), FBest->end());
-            *FBestCost = CostSoFar;
-            (*FOnBetter)();
+            if (FMode == TMode::mdAnyCover) {
+                FFoundAny = true;
+            } else {
+                FLiteralLimit = Literals;
+                *FBestCost = {static_cast<int>(FChosen.size()), Literals};
+                (*FOnBetter)();
+            }
         } else {
-            const TBound bound = Bound(Uncovered);
-            if (CostSoFar + bound.Cost < *FBestCost &&
-                CostSoFar + Lagrange(Uncovered, CostSoFar, *FBestCost, LagrangeSteps) < *FBestCost) {
-                // The row with the fewest columns; its columns in the order
-                // most rows left, then cheapest, then the prime order.
-                std::vector<int> choices;
-                for (const int c : FColumnsOf[bound.BranchRow]) {
-                    if (FState[c] == 0)
-                        choices.push_back(c);
-                }
-                std::vector<int> gain(choices.size());
-                for (std::size_t i = 0; i < choices.size(); ++i)
-                    gain[i] = RowCount(FRows[choices[i]] & Uncovered);
-                std::vector<int> order(choices.size());
-                std::iota(order.begin(), order.end(), 0);
-                std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-                    if (gain[a] != gain[b])
-                        return gain[a] > gain[b];
-                    return FCost[choices[a]] < FCost[choices[b]];
-                });
-                for (const int i : order) {
-                    const int c = choices[i];
-                    const std::size_t mark = FChosen.size();
-                    CellSet below = Uncovered;
-                    int cost = CostSoFar;
-                    FState[c] = 1;
-                    FTrail.push_back(c);
-                    FChosen.push_back(c);
-                    below &= ~FRows[c];
-                    cost += FCost[c];
-                    SolveNode(below, cost);
-                    FChosen.resize(mark);
-                    FState[c] = -1;  // the next choices do without it
-                    if (FLimits.Stopped)
-                        break;
-                }
+            // The row with the fewest columns; its columns in the order
+            // most rows left, then cheapest, then the prime order.
+            std::vector<int> choices;
+            for (const int c : FColumnsOf[branchRow]) {
+                if (FState[c] == 0)
+                    choices.push_back(c);
+            }
+            std::vector<int> gain(choices.size());
+            for (std::size_t i = 0; i < choices.size(); ++i)
+                gain[i] = RowCount(FRows[choices[i]] & Uncovered);
+            std::vector<int> order(choices.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                if (gain[a] != gain[b])
+                    return gain[a] > gain[b];
+                return FCost[choices[a]] < FCost[choices[b]];
+            });
+            for (const int i : order) {
+                const int c = choices[i];
+                const std::size_t mark = FChosen.size();
+                int literals = Literals;
+                CellSet below = Uncovered;
+                Include(c, below, literals);
+                SolveNode(below, literals);
+                FChosen.resize(mark);
+                FState[c] = -1;  // the next choices do without it
+                if (FLimits.Stopped || FFoundAny)
+                    break;
             }
         }
     }
     Undo(trailMark, chosenMark);
 }
 
-bool TCoverSearch::Count(const CellSet &Part, int Target, std::int64_t Cap, std::vector<int> &First,
+bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Cap, std::vector<int> &First,
                          std::int64_t &Found) {
-    FTarget = Target;
+    const std::vector<signed char> base = FState;
+    FMode = TMode::mdCount;
+    FTermLimit = Target.Terms;
+    FLiteralLimit = Target.Literals;
     FCap = Cap;
     FFound = 0;
     FFirst = &First;
     First.clear();
-    Lagrange(Part, 0, Target + 1, RootLagrangeSteps);
+    Lagrange(Part, FLiteralLimit + 1, FTermLimit, true, RootLagrangeSteps);
     CountNode(Part, 0);
     Found = FFound;
     FTrail.clear();
     FChosen.clear();
+    FState = base;
     return !FLimits.Stopped;
 }
 
 // Include-or-exclude on the earliest open column that still covers a row:
 // the covers come out in the order of their sorted column lists.
-void TCoverSearch::CountNode(CellSet Uncovered, int CostSoFar) {
+void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
     if (FFound > FCap || !FLimits.Step())
         return;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
-    // Ruling columns out may leave rows a single column: propagate again.
-    bool open = true;
-    for (std::size_t ruledOut = 0; open;) {
-        open = Propagate(Uncovered, CostSoFar) && CostSoFar <= FTarget && !Uncovered.Empty() &&
-               CostSoFar + Bound(Uncovered).Cost <= FTarget;
-        if (!open)
-            break;
-        ruledOut = FTrail.size();
-        open = CostSoFar + Lagrange(Uncovered, CostSoFar, FTarget + 1, LagrangeSteps) <= FTarget;
-        if (FTrail.size() == ruledOut)
-            break;
-    }
-    if (Uncovered.Empty() && CostSoFar == FTarget) {
-        if (++FFound == 1) {
-            *FFirst = FChosen;
-            std::sort(FFirst->begin(), FFirst->end());
+    int branchRow = -1;
+    if (Tighten(Uncovered, Literals, LagrangeSteps, branchRow)) {
+        if (Uncovered.Empty()) {
+            if (Literals == FLiteralLimit && static_cast<int>(FChosen.size()) == FTermLimit && ++FFound == 1) {
+                *FFirst = FChosen;
+                std::sort(FFirst->begin(), FFirst->end());
+            }
+        } else {
+            int next = -1;
+            for (int c = 0; c < static_cast<int>(FRows.size()) && next < 0; ++c) {
+                if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())
+                    next = c;
+            }
+            const std::size_t mark = FChosen.size();
+            int literals = Literals;
+            CellSet below = Uncovered;
+            Include(next, below, literals);
+            CountNode(below, literals);
+            FChosen.resize(mark);
+            FState[next] = -1;
+            if (!FLimits.Stopped)
+                CountNode(Uncovered, Literals);
         }
-    } else if (open) {
-        int next = -1;
-        for (int c = 0; c < static_cast<int>(FRows.size()) && next < 0; ++c) {
-            if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())
-                next = c;
-        }
-        const std::size_t mark = FChosen.size();
-        FState[next] = 1;
-        FTrail.push_back(next);
-        FChosen.push_back(next);
-        CountNode(Uncovered & ~FRows[next], CostSoFar + FCost[next]);
-        FChosen.resize(mark);
-        FState[next] = -1;
-        if (!FLimits.Stopped)
-            CountNode(Uncovered, CostSoFar);
     }
     Undo(trailMark, chosenMark);
 }

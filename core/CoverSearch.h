@@ -3,14 +3,22 @@
 #include "CellSet.h"
 
 #include <atomic>
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-// Minimum-cost set cover over at most 256 rows, for the exact minimizer: the
-// rows are the 1 cells, the columns the prime implicants. Columns are
-// numbered in the prime order; the search and its ties follow that order.
+// Least-cost set cover over at most 256 rows, for the exact minimizer: the
+// rows are the 1 cells, the columns the prime implicants. A cover costs its
+// number of columns first, then its literals. Columns are numbered in the
+// prime order; the search and its ties follow that order.
 namespace core {
+
+struct TCoverCost {
+    int Terms = 0;
+    int Literals = 0;
+    auto operator<=>(const TCoverCost &) const = default;
+};
 
 // Steps counted against a budget; Cancel may be set from another thread.
 struct TSearchLimits {
@@ -35,8 +43,8 @@ struct TSearchLimits {
 
 class TCoverSearch {
 public:
-    // ColumnRows[c]: the rows column c covers; Cost[c] > 0.
-    TCoverSearch(std::vector<CellSet> ColumnRows, std::vector<int> Cost, TSearchLimits &Limits);
+    // ColumnRows[c]: the rows column c covers; Literals[c] >= 0.
+    TCoverSearch(std::vector<CellSet> ColumnRows, std::vector<int> Literals, TSearchLimits &Limits);
 
     // Reduces the problem of covering Need without losing any cover of least
     // cost: takes the columns every cover needs (Fixed), drops rows whose
@@ -45,44 +53,53 @@ public:
     // column. Solve and Count then work on one part at a time.
     void Reduce(const CellSet &Need);
     std::vector<int> Fixed;
-    int FixedCost = 0;
     std::vector<CellSet> Parts;
 
-    // The least cost of a part, by branch and bound: Best holds a cover of
-    // the part (ascending columns) and BestCost its cost, improved in place;
-    // OnBetter runs after each improvement. False when the limits stopped it
-    // (Best is then the best found). RootBound: the terms no cover of the
-    // part can do without, known before the search.
-    bool Solve(const CellSet &Part, std::vector<int> &Best, int &BestCost, int &RootBound,
+    // The least cost of a part: Best holds a cover of the part (ascending
+    // columns) and BestCost its cost, improved in place; OnBetter runs after
+    // each improvement of the cover or of RootBound. False when the limits
+    // stopped it (Best is then the best found). RootBound: the terms no
+    // cover of the part can do without, as far as proven.
+    bool Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost &BestCost, int &RootBound,
                const std::function<void()> &OnBetter);
 
-    // Enumerates the covers of a part that cost exactly Target, in the order
-    // of their sorted column lists (so First is the earliest), stopping past
-    // Cap of them. Count is then Cap + 1 at most. False when stopped.
-    bool Count(const CellSet &Part, int Target, std::int64_t Cap, std::vector<int> &First, std::int64_t &Found);
+    // Enumerates the covers of a part that cost exactly Target, the least
+    // cost, in the order of their sorted column lists (so First is the
+    // earliest), stopping past Cap of them. Found is then Cap + 1 at most.
+    // False when stopped.
+    bool Count(const CellSet &Part, TCoverCost Target, std::int64_t Cap, std::vector<int> &First,
+               std::int64_t &Found);
 
     // A quick cover of a part, no redundant column: the start of Solve.
-    std::vector<int> GreedyCover(const CellSet &Part, int &CoverCost) const;
+    std::vector<int> GreedyCover(const CellSet &Part, TCoverCost &CoverCost) const;
 
 private:
+    // What a search below the root looks for. Every mode keeps to at most
+    // FTermLimit columns in all.
+    enum class TMode {
+        mdAnyCover,  // the first cover found ends the search
+        mdFewerLiterals,  // covers of fewer literals than FLiteralLimit, each better than the last
+        mdCount,  // every cover of at most FLiteralLimit literals, in order
+    };
     struct TBound {
-        int Cost = 0;       // cost the rows left need at least
+        int Literals = 0;   // literals the rows left need at least
         int Terms = 0;      // columns they need at least
         int BranchRow = -1; // the row with the fewest columns left
     };
 
-    bool Propagate(CellSet &Uncovered, int &CostSoFar);
-    int Lagrange(const CellSet &Uncovered, int CostSoFar, int Limit, int Iterations);
+    bool Propagate(CellSet &Uncovered, int &Literals);
+    int Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bool ByLiterals, int Iterations);
+    bool Tighten(CellSet &Uncovered, int &Literals, int Iterations, int &BranchRow);
     TBound Bound(const CellSet &Uncovered) const;
-    void Include(int Column, CellSet &Uncovered, int &CostSoFar);
+    void Include(int Column, CellSet &Uncovered, int &Literals);
     void Undo(std::size_t TrailMark, std::size_t ChosenMark);
     void ReduceRoot(CellSet &Need, bool DropEqualColumns);
-    bool DropDominated(const CellSet &Need, bool DropEqualColumns);
-    void SolveNode(CellSet Uncovered, int CostSoFar);
-    void CountNode(CellSet Uncovered, int CostSoFar);
+    bool DropDominated(const CellSet &Need, bool DropEqualColumns, bool IgnoreLiterals);
+    void SolveNode(CellSet Uncovered, int Literals);
+    void CountNode(CellSet Uncovered, int Literals);
 
     std::vector<CellSet> FRows;
-    std::vector<int> FCost;
+    std::vector<int> FCost;  // literals
     std::vector<std::vector<int>> FColumnsOf;  // per row, ascending
     TSearchLimits &FLimits;
 
@@ -92,18 +109,21 @@ private:
     std::vector<int> FTrail;
     std::vector<int> FChosen;
 
-    // The Lagrangian bound's multipliers, one per row, kept from node to
-    // node as a warm start, and its scratch.
-    std::vector<double> FU;
-    std::vector<bool> FFresh;  // set during the first use of a row
-    std::vector<int> FOpen, FStart;
+    // The Lagrangian bounds' multipliers, one per row for each of the two
+    // measures (terms, literals) and one on the term limit, kept from node
+    // to node as a warm start, and their scratch.
+    std::vector<double> FUTerms, FULiterals;
+    double FLambda = 0;
+    std::vector<int> FOpen, FStart, FForced;
     std::vector<std::uint8_t> FFlat;  // local row numbers
     std::vector<double> FColumnCost, FReduced;  // per open column
 
+    TMode FMode = TMode::mdAnyCover;
+    int FTermLimit = 0, FLiteralLimit = 0;
+    bool FFoundAny = false;
     std::vector<int> *FBest = nullptr;
-    int *FBestCost = nullptr;
+    TCoverCost *FBestCost = nullptr;
     const std::function<void()> *FOnBetter = nullptr;
-    int FTarget = 0;
     std::int64_t FCap = 0, FFound = 0;
     std::vector<int> *FFirst = nullptr;
 };

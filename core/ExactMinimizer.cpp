@@ -9,11 +9,6 @@ namespace core {
 
 namespace {
 
-// A column's cost: one term outweighs every literal a cover can have (at
-// most 256 terms of 8 literals), so the least cost is the fewest terms, then
-// the fewest literals.
-constexpr int TermWeight = 4096;
-
 int Literals(const TTerm &t) { return __builtin_popcount(t.Mask); }
 
 }  // namespace
@@ -74,13 +69,13 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     // Columns: the primes that cover a 1 cell, in the prime order.
     std::vector<int> primeOf;
     std::vector<CellSet> columnRows;
-    std::vector<int> cost;
+    std::vector<int> literals;
     for (int i = 0; i < primes.Count; ++i) {
         const CellSet ones = primes.CellsOf[i] & primes.Ones;
         if (!ones.Empty()) {
             primeOf.push_back(i);
             columnRows.push_back(ones);
-            cost.push_back(TermWeight + Literals(primes.Terms[i]));
+            literals.push_back(Literals(primes.Terms[i]));
         }
     }
     const int columns = static_cast<int>(primeOf.size());
@@ -89,7 +84,7 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     limits.Cancel = &FCancel;
     limits.SharedSteps = &FSharedSteps;
     limits.Budget = FBudget;
-    TCoverSearch search(columnRows, cost, limits);
+    TCoverSearch search(columnRows, literals, limits);
 
     auto makeResult = [&](const std::vector<int> &cover, int lowerBound) {
         TMinimalResult r;
@@ -106,9 +101,9 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
         return r;
     };
     auto costOf = [&](const std::vector<int> &cover) {
-        int total = 0;
+        TCoverCost total{static_cast<int>(cover.size()), 0};
         for (const int c : cover)
-            total += cost[c];
+            total.Literals += literals[c];
         return total;
     };
 
@@ -134,7 +129,8 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     search.Reduce(primes.Ones);
     const int parts = static_cast<int>(search.Parts.size());
     std::vector<std::vector<int>> partBest(parts);
-    std::vector<int> partCost(parts), partBound(parts, 0);
+    std::vector<TCoverCost> partCost(parts);
+    std::vector<int> partBound(parts, 0);
     std::vector<bool> partSolved(parts, false);
     for (int p = 0; p < parts; ++p) {
         partBest[p] = search.GreedyCover(search.Parts[p], partCost[p]);
@@ -156,10 +152,10 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
             cover.insert(cover.end(), partBest[p].begin(), partBest[p].end());
         return cover;
     };
-    int bestCost = costOf(greedy);
+    TCoverCost bestCost = costOf(greedy);
     auto publishBetter = [&] {
         const std::vector<int> cover = whole();
-        const int total = costOf(cover);
+        const TCoverCost total = costOf(cover);
         if (total < bestCost) {
             bestCost = total;
             Publish(makeResult(cover, lowerBound()));
