@@ -119,6 +119,13 @@ TCoverSearch::TBound TCoverSearch::Bound(const CellSet &Uncovered) const {
     TBound bound;
     if (count > 0)
         bound.BranchRow = rows[0];
+    // Of the rows with the fewest columns, the one the Lagrangian bound
+    // prices lowest: on the tables tried its subtrees are the smallest.
+    const std::vector<double> &price = FMode == TMode::mdAnyCover ? FUTerms : FULiterals;
+    for (int i = 1; i < count && open[rows[i]] == open[rows[0]]; ++i) {
+        if (price[rows[i]] < price[bound.BranchRow])
+            bound.BranchRow = rows[i];
+    }
     CellSet blocked;
     for (int i = 0; i < count; ++i) {
         const int row = rows[i];
@@ -136,17 +143,17 @@ TCoverSearch::TBound TCoverSearch::Bound(const CellSet &Uncovered) const {
 
 // The Lagrangian bound on what covering Uncovered adds: multipliers u on
 // the rows, each open column's reduced cost (its cost less the sum of u over
-// its rows left), and the bound sum(u) + sum of the negative reduced costs,
-// raised by subgradient steps. By terms, every column costs 1. By literals,
-// a column costs its literals and the limit of TermsLeft more columns is
-// relaxed too: a multiplier lambda is added to every column's cost and
-// lambda * TermsLeft taken off the bound. Costs are whole numbers, so the
-// bound rounds up.
+// its rows left), and a bound raised by subgradient steps. By terms, every
+// column costs 1 and the bound is sum(u) + the sum of the negative reduced
+// costs. By literals, a column costs its literals, and since the fewest
+// terms are known by then, every cover below takes exactly TermsLeft more
+// columns: the bound is sum(u) + the sum of the TermsLeft least reduced
+// costs. Costs are whole numbers, so the bound rounds up.
 //
 // A cover below this node is worth having only when it adds less than Room.
-// Unless the bound already rules that out, each open column whose reduced
-// cost alone lifts the bound to Room is ruled out (on the trail), and each
-// one whose absence would do so goes into FForced: every such cover has it.
+// Unless the bound already rules that out, each open column whose taking
+// alone lifts the bound to Room is ruled out (on the trail), and each one
+// whose absence would do so goes into FForced: every such cover has it.
 int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bool ByLiterals, int Iterations) {
     // The rows left get local numbers 0..m-1, so the inner loops run over
     // small contiguous arrays.
@@ -172,14 +179,19 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     }
     FStart.push_back(static_cast<int>(FFlat.size()));
     const int open = static_cast<int>(FOpen.size());
-    if (open == 0)  // rows left and no column: no cover below
-        return m == 0 ? 0 : Infeasible;
+    if (m == 0)
+        return 0;
+    if (open == 0 || (ByLiterals && (TermsLeft <= 0 || TermsLeft > open)))
+        return Infeasible;
 
     std::vector<double> &keptU = ByLiterals ? FULiterals : FUTerms;
-    double lambda = ByLiterals ? FLambda : 0.0;
     FColumnCost.resize(open);
     FReduced.resize(open);
+    FPicked.resize(open);
+    FOrder.resize(open);
     double *cost = FColumnCost.data(), *reduced = FReduced.data();
+    char *picked = FPicked.data();
+    int *order = FOrder.data();
     for (int i = 0; i < open; ++i)
         cost[i] = ByLiterals ? FCost[FOpen[i]] : 1.0;
     // A row met for the first time starts at the cheapest share of a column
@@ -191,7 +203,7 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
         u[r] = fresh[r] ? 1e18 : keptU[rows[r]];
     }
     for (int i = 0; i < open; ++i) {
-        const double share = (cost[i] + lambda) / (FStart[i + 1] - FStart[i]);
+        const double share = cost[i] / (FStart[i + 1] - FStart[i]);
         for (int k = FStart[i]; k < FStart[i + 1]; ++k) {
             const int r = FFlat[k];
             if (fresh[r] && share < u[r])
@@ -205,39 +217,57 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     const std::uint8_t *flat = FFlat.data();
     const int *start = FStart.data();
 
-    double best = -1e18, step = 1.0, bestLambda = lambda, gradLambda = 0;
-    int sinceBetter = 0;
+    // By literals: the TermsLeft-th least reduced cost and the next one.
+    double lastPicked = 0, firstLeft = 0;
     auto evaluate = [&](bool gradient) {
-        double bound = ByLiterals ? -lambda * TermsLeft : 0.0;
-        int negative = 0;
+        double bound = 0;
         for (int r = 0; r < m; ++r) {
             bound += u[r];
             grad[r] = 1;
         }
         for (int i = 0; i < open; ++i) {
-            double d = cost[i] + lambda;
+            double d = cost[i];
             for (int k = start[i]; k < start[i + 1]; ++k)
                 d -= u[flat[k]];
             reduced[i] = d;
-            if (d < 0) {
-                bound += d;
-                ++negative;
-                if (gradient) {
-                    for (int k = start[i]; k < start[i + 1]; ++k)
-                        grad[flat[k]] -= 1;
-                }
+        }
+        if (ByLiterals) {
+            for (int i = 0; i < open; ++i) {
+                order[i] = i;
+                picked[i] = 0;
+            }
+            auto less = [&](int a, int b) { return reduced[a] < reduced[b]; };
+            std::nth_element(order, order + TermsLeft - 1, order + open, less);
+            lastPicked = reduced[order[TermsLeft - 1]];
+            for (int k = 0; k < TermsLeft; ++k)
+                picked[order[k]] = 1;
+            firstLeft = 1e18;
+            for (int k = TermsLeft; k < open; ++k)
+                firstLeft = std::min(firstLeft, reduced[order[k]]);
+        } else {
+            for (int i = 0; i < open; ++i)
+                picked[i] = reduced[i] < 0;
+        }
+        for (int i = 0; i < open; ++i) {
+            if (!picked[i])
+                continue;
+            bound += reduced[i];
+            if (gradient) {
+                for (int k = start[i]; k < start[i + 1]; ++k)
+                    grad[flat[k]] -= 1;
             }
         }
-        gradLambda = ByLiterals ? negative - TermsLeft : 0;
         return bound;
     };
+    double best = -1e18, step = 1.0;
+    int sinceBetter = 0;
     for (int it = 0; it < Iterations; ++it) {
         const double bound = evaluate(true);
         if (bound > best + 1e-9) {
             best = bound;
             sinceBetter = 0;
-            std::copy(u, u + m, bestU);
-            bestLambda = lambda;
+            for (int r = 0; r < m; ++r)
+                bestU[r] = u[r];
         } else if (++sinceBetter >= 4) {
             step *= 0.5;
             sinceBetter = 0;
@@ -246,31 +276,34 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
         }
         if (WholeAbove(best) >= Room)
             break;  // enough to cut this node
-        double norm = gradLambda * gradLambda;
+        double norm = 0;
         for (int r = 0; r < m; ++r)
             norm += grad[r] * grad[r];
         if (norm == 0)
-            break;  // the columns below zero cover each row once: optimal
+            break;  // the columns picked cover each row once: optimal
         const double t = step * (std::max<double>(Room, best + 1.0) - bound) / norm;
         for (int r = 0; r < m; ++r)
             u[r] = std::max(0.0, u[r] + t * grad[r]);
-        lambda = std::max(0.0, lambda + t * gradLambda);
     }
-    std::copy(bestU, bestU + m, u);
-    lambda = bestLambda;
-    for (int r = 0; r < m; ++r)
+    for (int r = 0; r < m; ++r) {
+        u[r] = bestU[r];
         keptU[rows[r]] = u[r];
-    if (ByLiterals)
-        FLambda = lambda;
+    }
     best = evaluate(false);
 
     const int result = WholeAbove(best);
     if (result < Room) {
         for (int i = 0; i < open; ++i) {
-            if (reduced[i] > 0 && WholeAbove(best + reduced[i]) >= Room) {
+            // Taking a column the bound left out, or leaving out one it
+            // took: by literals, each swaps with the nearest other column.
+            const double taken = ByLiterals ? (picked[i] ? 0.0 : reduced[i] - lastPicked)
+                                            : std::max(0.0, reduced[i]);
+            const double dropped = ByLiterals ? (picked[i] ? firstLeft - reduced[i] : 0.0)
+                                              : std::max(0.0, -reduced[i]);
+            if (taken > 0 && WholeAbove(best + taken) >= Room) {
                 FState[FOpen[i]] = -1;
                 FTrail.push_back(FOpen[i]);
-            } else if (reduced[i] < 0 && WholeAbove(best - reduced[i]) >= Room) {
+            } else if (dropped > 0 && WholeAbove(best + dropped) >= Room) {
                 FForced.push_back(FOpen[i]);
             }
         }
@@ -326,7 +359,6 @@ bool TCoverSearch::DropDominated(const CellSet &Need, bool DropEqualColumns, boo
 }
 
 void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
-    const int columns = static_cast<int>(FRows.size());
     int unusedLiterals = 0;
     for (bool changed = true; changed;) {
         changed = false;
@@ -339,37 +371,27 @@ void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
 
         // Rows: r2 goes when every open column of some r1 also covers r2, as
         // covering r1 then covers r2. Of two rows with the same columns the
-        // later goes.
-        std::vector<int> need;
-        ForEachRow(Need, [&](int row) { need.push_back(row); });
-        const int words = (columns + 63) / 64;
-        std::vector<std::uint64_t> columnsOf(need.size() * words, 0);
-        for (std::size_t i = 0; i < need.size(); ++i) {
-            for (const int c : FColumnsOf[need[i]]) {
-                if (FState[c] == 0)
-                    columnsOf[i * words + c / 64] |= std::uint64_t{1} << (c % 64);
-            }
-        }
-        std::vector<bool> gone(need.size(), false);
-        for (std::size_t a = 0; a < need.size(); ++a) {
-            if (gone[a])
-                continue;
-            for (std::size_t b = 0; b < need.size(); ++b) {
-                if (b == a || gone[b])
-                    continue;
-                bool within = true, same = true;
-                for (int w = 0; w < words; ++w) {
-                    const std::uint64_t x = columnsOf[a * words + w], y = columnsOf[b * words + w];
-                    within = within && (x & ~y) == 0;
-                    same = same && x == y;
-                }
-                if (within && (!same || a < b)) {
-                    gone[b] = true;
-                    Remove(Need, need[b]);
-                    changed = true;
+        // later goes. The rows all of r1's open columns cover are the
+        // intersection of those columns' rows; a row that went needs no
+        // turn, as the row that took it out implies all it implies.
+        const CellSet rows = Need;
+        ForEachRow(rows, [&](int row) {
+            if (!Need.Has(row))
+                return;
+            CellSet implied = Need;
+            bool any = false;
+            for (const int c : FColumnsOf[row]) {
+                if (FState[c] == 0) {
+                    implied &= FRows[c];
+                    any = true;
                 }
             }
-        }
+            Remove(implied, row);
+            if (any && !implied.Empty()) {
+                Need &= ~implied;
+                changed = true;
+            }
+        });
     }
 }
 
@@ -450,7 +472,8 @@ std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &Cove
 // The node's reductions and bounds, repeated while the Lagrangian bound
 // takes or rules out columns: false when no cover within the limits lies
 // below. Otherwise BranchRow is the open row with the fewest columns, or -1
-// when every row is covered.
+// when every row is covered. With one term left it stops short of the
+// Lagrangian bound, as the node just tries every open column then.
 bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations, int &BranchRow) {
     const bool byLiterals = FMode != TMode::mdAnyCover;
     // Covers must stay below FLiteralLimit, or reach it when counting.
@@ -458,7 +481,7 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations, in
     for (int round = 0;; ++round) {
         if (!Propagate(Uncovered, Literals))
             return false;
-        while (!Uncovered.Empty() &&
+        while (round == 0 && !Uncovered.Empty() &&
                DropDominated(Uncovered, FMode != TMode::mdCount, FMode == TMode::mdAnyCover)) {
             if (!Propagate(Uncovered, Literals))
                 return false;
@@ -473,8 +496,8 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations, in
         if (bound.Terms > termsLeft || (byLiterals && Literals + bound.Literals >= literalEnd))
             return false;
         BranchRow = bound.BranchRow;
-        if (round == MaxTightenRounds)
-            return true;
+        if (round == MaxTightenRounds || termsLeft == 1)
+            return true;  // one term left: the caller tries each column
         const std::size_t trailBefore = FTrail.size();
         const int room = byLiterals ? literalEnd - Literals : termsLeft + 1;
         if (Lagrange(Uncovered, room, termsLeft, byLiterals, Iterations) >= room)
@@ -571,6 +594,24 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
                 *FBestCost = {static_cast<int>(FChosen.size()), Literals};
                 (*FOnBetter)();
             }
+        } else if (static_cast<int>(FChosen.size()) + 1 == FTermLimit) {
+            // One term left: the open columns that cover every row left.
+            for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
+                if (FState[c] != 0 || !Within(Uncovered, FRows[c]) ||
+                    (FMode == TMode::mdFewerLiterals && Literals + FCost[c] >= FLiteralLimit))
+                    continue;
+                FChosen.push_back(c);
+                *FBest = FChosen;
+                std::sort(FBest->begin(), FBest->end());
+                FChosen.pop_back();
+                if (FMode == TMode::mdAnyCover) {
+                    FFoundAny = true;
+                    break;
+                }
+                FLiteralLimit = Literals + FCost[c];
+                *FBestCost = {FTermLimit, FLiteralLimit};
+                (*FOnBetter)();
+            }
         } else {
             // The row with the fewest columns; its columns in the order
             // most rows left, then cheapest, then the prime order.
@@ -637,6 +678,18 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
             if (Literals == FLiteralLimit && static_cast<int>(FChosen.size()) == FTermLimit && ++FFound == 1) {
                 *FFirst = FChosen;
                 std::sort(FFirst->begin(), FFirst->end());
+            }
+        } else if (static_cast<int>(FChosen.size()) + 1 == FTermLimit) {
+            // One term left: each open column that covers every row left
+            // at exactly the literals left, the earliest first.
+            for (int c = 0; c < static_cast<int>(FRows.size()) && FFound <= FCap; ++c) {
+                if (FState[c] != 0 || Literals + FCost[c] != FLiteralLimit || !Within(Uncovered, FRows[c]))
+                    continue;
+                if (++FFound == 1) {
+                    *FFirst = FChosen;
+                    FFirst->push_back(c);
+                    std::sort(FFirst->begin(), FFirst->end());
+                }
             }
         } else {
             int next = -1;

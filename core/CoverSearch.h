@@ -110,11 +110,11 @@ private:
     std::vector<int> FChosen;
 
     // The Lagrangian bounds' multipliers, one per row for each of the two
-    // measures (terms, literals) and one on the term limit, kept from node
-    // to node as a warm start, and their scratch.
+    // measures (terms, literals), kept from node to node as a warm start,
+    // and their scratch.
     std::vector<double> FUTerms, FULiterals;
-    double FLambda = 0;
-    std::vector<int> FOpen, FStart, FForced;
+    std::vector<int> FOpen, FStart, FForced, FOrder;
+    std::vector<char> FPicked;
     std::vector<std::uint8_t> FFlat;  // local row numbers
     std::vector<double> FColumnCost, FReduced;  // per open column
 
