@@ -109,6 +109,47 @@ TEST(ExactMinimizer, KnownMinimaAndCounts) {
     }
 }
 
+// Eight-variable tables, beyond the brute-force reference, where the fewest
+// literals take a search of their own after the fewest terms are known.
+// Their minima and counts agree with an earlier version of the search that
+// bounded terms and literals as one weighted cost.
+TEST(ExactMinimizer, EightVariableMinimaAndCounts) {
+    struct Case {
+        const char *cells;
+        std::size_t terms;
+        int literals;
+        std::int64_t solutions;  // 101: more than 100
+    } cases[] = {
+        {"0100000111110111010100100000000111110110100100101100001000100101010111110111010101100000011000110011"
+         "0111010010011000001110101010101100011001100110011010000010101110100010101000101011111100011010100111"
+         "10101001100010010010111001110101010111011011000111001110",
+         44, 267, 80},
+        {"1110000000001011100101011010111111000111010001010011001111111101010000000011011010110111110001001101"
+         "0000101010111110000110100110000110110011000010010011010001001011111101110101110000000110100110100000"
+         "10000110000100100000011101100000011011010110111110110110",
+         46, 289, 32},
+        {"1111111111111111010111111101111111111111111111111111111110011111111011111111111101101111111011001110"
+         "1111111001111111011111011111111011111111111111111111011111111111101101101111111111111111111111111111"
+         "11111111111101111111111111001111111111111110111101111111",
+         23, 91, 4},
+        {"01001?0?01110?000100??111101110?101100?001111110101?1??100111?110010000110101010??1011001111101?10?1"
+         "1?0?011011100??0000?????0??11?0011111??100??0000?0100110?0111111011001?1?01?0??010?010111110011?1?1"
+         "0000?1?00001?00?10110011110?000?1?1?1?01111100?00111?0000",
+         36, 205, 101},
+    };
+    for (const Case &c : cases) {
+        const std::vector<std::uint8_t> cells = Cells(c.cells);
+        ASSERT_EQ(cells.size(), 256u);
+        const TMinimalResult r = Minimal(cells);
+        EXPECT_TRUE(r.Proven);
+        EXPECT_EQ(r.Terms.size(), c.terms);
+        EXPECT_EQ(r.Literals, c.literals);
+        EXPECT_EQ(r.MoreSolutions, c.solutions > TExactMinimizer::MaxSolutions);
+        EXPECT_EQ(r.Solutions, std::min(c.solutions, TExactMinimizer::MaxSolutions));
+        EXPECT_EQ(CoverProblem(cells, r, false), "");
+    }
+}
+
 // Of the two covers of the cyclic table, the one whose first differing prime
 // comes earlier in the prime order: a'b', ac, bc' (before b'c, a'c', ab).
 TEST(ExactMinimizer, TiesGoToTheEarliestPrimes) {
