@@ -173,15 +173,19 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     }
 
     // Each part's covers of its least cost, counted and the first taken.
+    // The whole count is the product, so each part is counted only as far
+    // as it can keep the product within the cap; once past it, a part's
+    // first cover is all that is needed.
     std::int64_t solutions = 1;
     bool more = false;
     for (int p = 0; p < parts && complete; ++p) {
         std::vector<int> first;
         std::int64_t found = 0;
-        complete = search.Count(search.Parts[p], partCost[p], MaxSolutions, first, found);
+        const std::int64_t cap = more ? 0 : MaxSolutions / solutions;
+        complete = search.Count(search.Parts[p], partCost[p], cap, first, found);
         if (complete && !first.empty())
             partBest[p] = first;
-        if (found > MaxSolutions || solutions * found > MaxSolutions)
+        if (found > cap)
             more = true;
         else
             solutions *= found;

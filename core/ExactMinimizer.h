@@ -9,8 +9,10 @@
 // Method (CoverSearch.h): the primes come from the same prime search as
 // Simplify; essential primes, row dominance and strictly worse columns are
 // removed, the rest splits into independent parts, and each part is solved by
-// branch and bound (bound: rows no one prime covers two of), then enumerated
-// in the prime order to count its minimal covers and pick the first.
+// branch and bound with Lagrangian bounds: first the fewest terms, deepening
+// on their number, then the fewest literals in that many terms. Last, the
+// part's covers of that cost are enumerated in the prime order to count them
+// and pick the first.
 #include "Minimizer.h"
 
 #include <atomic>
@@ -63,9 +65,10 @@ struct TMinimalProgress {
 // worse than Simplify's, and LowerBound as far as it was proven.
 class TExactMinimizer {
 public:
-    // Search steps (nodes of the search trees). A step costs about a
-    // microsecond; every table of up to 8 variables tried needed far fewer
-    // (see the README), so the budget only guards against the unforeseen.
+    // Search steps (nodes of the search trees). A step costs up to about a
+    // tenth of a millisecond on an 8-variable table; every table tried
+    // needed far fewer (see the README), so the budget only guards against
+    // the unforeseen.
     static constexpr std::int64_t DefaultBudget = 20'000'000;
     // Counting stops past this many minimal covers: enough to tell "a few"
     // from "many" in the window. Enumerating them is most of the work on
