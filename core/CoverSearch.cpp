@@ -613,23 +613,23 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
                 (*FOnBetter)();
             }
         } else {
-            // The row with the fewest columns; its columns in the order
-            // most rows left, then cheapest, then the prime order.
+            // The row with the fewest columns; its columns by their reduced
+            // cost under the bound's multipliers (the most promising first),
+            // then in the prime order.
+            const std::vector<double> &price = FMode == TMode::mdAnyCover ? FUTerms : FULiterals;
             std::vector<int> choices;
+            std::vector<double> reduced;
             for (const int c : FColumnsOf[branchRow]) {
-                if (FState[c] == 0)
-                    choices.push_back(c);
+                if (FState[c] != 0)
+                    continue;
+                double d = FMode == TMode::mdAnyCover ? 1.0 : FCost[c];
+                ForEachRow(FRows[c] & Uncovered, [&](int row) { d -= std::max(0.0, price[row]); });
+                choices.push_back(c);
+                reduced.push_back(d);
             }
-            std::vector<int> gain(choices.size());
-            for (std::size_t i = 0; i < choices.size(); ++i)
-                gain[i] = RowCount(FRows[choices[i]] & Uncovered);
             std::vector<int> order(choices.size());
             std::iota(order.begin(), order.end(), 0);
-            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-                if (gain[a] != gain[b])
-                    return gain[a] > gain[b];
-                return FCost[choices[a]] < FCost[choices[b]];
-            });
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return reduced[a] < reduced[b]; });
             for (const int i : order) {
                 const int c = choices[i];
                 const std::size_t mark = FChosen.size();
