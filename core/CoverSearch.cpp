@@ -10,6 +10,7 @@ namespace {
 
 constexpr int LagrangeSteps = 12;  // subgradient steps per search node
 constexpr int RootLagrangeSteps = 400;
+constexpr int CountRootLagrangeSteps = 30;
 constexpr int Infeasible = 1 << 29;  // a bound above every cover's cost
 constexpr int MaxTightenRounds = 3;  // bounds per node while they take or rule out columns
 
@@ -657,7 +658,8 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     FFound = 0;
     FFirst = &First;
     First.clear();
-    Lagrange(Part, FLiteralLimit + 1, FTermLimit, true, RootLagrangeSteps);
+    // The multipliers are warm from the solving: a short run suffices.
+    Lagrange(Part, FLiteralLimit + 1, FTermLimit, true, CountRootLagrangeSteps);
     CountNode(Part, 0);
     Found = FFound;
     FTrail.clear();
