@@ -262,7 +262,12 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     };
     double best = -1e18, step = 1.0;
     int sinceBetter = 0;
-    for (int it = 0; it < Iterations; ++it) {
+    // By terms, a bound within a quarter of a term of cutting the node gets
+    // as many steps again: most of the nodes that are not cut end there.
+    const int mostSteps = ByLiterals ? Iterations : 2 * Iterations;
+    for (int it = 0; it < mostSteps; ++it) {
+        if (it >= Iterations && Room - best > 1.25)
+            break;
         const double bound = evaluate(true);
         if (bound > best + 1e-9) {
             best = bound;
