@@ -227,10 +227,20 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
             grad[r] = 1;
         }
         for (int i = 0; i < open; ++i) {
-            double d = cost[i];
-            for (int k = start[i]; k < start[i + 1]; ++k)
-                d -= u[flat[k]];
-            reduced[i] = d;
+            // Four running sums, so that the additions need not wait on
+            // each other: this loop is most of the search's time.
+            double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+            int k = start[i];
+            const int end = start[i + 1];
+            for (; k + 4 <= end; k += 4) {
+                s0 += u[flat[k]];
+                s1 += u[flat[k + 1]];
+                s2 += u[flat[k + 2]];
+                s3 += u[flat[k + 3]];
+            }
+            for (; k < end; ++k)
+                s0 += u[flat[k]];
+            reduced[i] = cost[i] - ((s0 + s1) + (s2 + s3));
         }
         if (ByLiterals) {
             for (int i = 0; i < open; ++i) {
