@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -84,9 +85,16 @@ std::vector<ExactCase> ExactCases() {
         const char *name;
         int ones, zeros;  // percent; the rest are don't-cares
     } densities[] = {{"ones10", 10, 90}, {"ones50", 50, 50}, {"ones90", 90, 10}, {"ones40dc20", 40, 40}};
-    std::mt19937 random(8);
+    // Twenty tables per density from seed 8; BOOLEAN_EXACT_SEED and
+    // BOOLEAN_EXACT_TABLES draw a wider or another sample the same way.
+    auto setting = [](const char *name, int otherwise) {
+        const char *text = std::getenv(name);
+        return text != nullptr ? std::atoi(text) : otherwise;
+    };
+    std::mt19937 random(static_cast<std::mt19937::result_type>(setting("BOOLEAN_EXACT_SEED", 8)));
+    const int tables = std::clamp(setting("BOOLEAN_EXACT_TABLES", 20), 1, 1000);
     for (const auto &density : densities) {
-        for (int table = 0; table < 20; ++table) {
+        for (int table = 0; table < tables; ++table) {
             std::vector<std::uint8_t> cells(256);
             for (auto &cell : cells) {
                 const int roll = static_cast<int>(random() % 100);
