@@ -34,7 +34,7 @@ std::vector<std::uint8_t> Sym345() {
     return cells;
 }
 
-// A table whose product of sums needs seconds of search.
+// A table whose product of sums takes about 3,000 search steps.
 std::vector<std::uint8_t> HardTable() {
     return Cells("00000000000001000000000000000000010010000000000000000000001000000000000010000000000100000000000000"
                  "00000000000001000000100000000000010000000000000000000001000000000000000001000000000001000000000000"
@@ -238,7 +238,7 @@ TEST(ExactMinimizer, CancelFromAnotherThreadStopsAndKeepsTheBest) {
     TMinimalResult r;
     std::thread worker([&] { r = m.Minimize(cells.data(), 8, TResultForm::rfProductOfSums); });
     // Wait until the search is under way (steps are published every 1024).
-    while (m.Progress().Steps < 2048 && !m.Progress().Done)
+    while (m.Progress().Steps < 1024 && !m.Progress().Done)
         std::this_thread::yield();
     const TMinimalProgress during = m.Progress();
     const TMinimalResult best = m.BestSoFar();

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWindow>
@@ -38,23 +37,19 @@ QString Sym345() {
     return marks;
 }
 
-// A table from bench/hard-exact-8.txt on its slow side: proving its minimum
-// takes seconds, so the search is still running when the test looks.
+// The slowest for the search of 6,400 seeded random tables, on its sum of
+// products: proving its minimum takes about a second (ten times that under
+// the sanitizers), so a search is still running when the test looks.
 struct THardTable {
     QString Marks;
     bool ProductOfSums = false;
 };
 
 THardTable HardTable() {
-    QFile file(HARD_TABLES_FILE);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    while (!file.atEnd()) {
-        const QStringList fields = QString::fromUtf8(file.readLine()).trimmed().split(' ');
-        if (fields.size() == 3 && fields[0] == "8")
-            return {fields[1], fields[2] == "POS"};
-    }
-    return {};
+    return {"1110111111110111111111111101111111001111111011111111101111111011111111111111111111101111111111110111"
+            "1110111111011111111111111111111111111111111111101101101110111110111011101111111101011011111111100110"
+            "11111011101111111111111111101111111111011111111001111011",
+            false};
 }
 
 int TermsIn(const QString &sumOfProducts) { return static_cast<int>(sumOfProducts.count(" + ")) + 1; }
