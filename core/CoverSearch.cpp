@@ -13,6 +13,7 @@ constexpr int RootLagrangeSteps = 400;
 constexpr int CountRootLagrangeSteps = 30;
 constexpr int Infeasible = 1 << 29;  // a bound above every cover's cost
 constexpr int MaxTightenRounds = 3;  // bounds per node while they take or rule out columns
+constexpr int ScanTerms = 2;  // this few terms left: try the columns, no bound
 
 // The least whole number not below a bound computed in floating point.
 int WholeAbove(double bound) { return static_cast<int>(std::ceil(bound - 1e-6)); }
@@ -488,8 +489,9 @@ std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &Cove
 // The node's reductions and bounds, repeated while the Lagrangian bound
 // takes or rules out columns: false when no cover within the limits lies
 // below. Otherwise BranchRow is the open row with the fewest columns, or -1
-// when every row is covered. With one term left it stops short of the
-// Lagrangian bound, as the node just tries every open column then.
+// when every row is covered. With ScanTerms terms or fewer left it stops
+// short of the Lagrangian bound, as the node then tries the open columns
+// directly (Scan).
 bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations, int &BranchRow) {
     const bool byLiterals = FMode != TMode::mdAnyCover;
     // Covers must stay below FLiteralLimit, or reach it when counting.
@@ -512,8 +514,8 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations, in
         if (bound.Terms > termsLeft || (byLiterals && Literals + bound.Literals >= literalEnd))
             return false;
         BranchRow = bound.BranchRow;
-        if (round == MaxTightenRounds || termsLeft == 1)
-            return true;  // one term left: the caller tries each column
+        if (round == MaxTightenRounds || termsLeft <= ScanTerms)
+            return true;  // the caller tries the last columns directly
         const std::size_t trailBefore = FTrail.size();
         const int room = byLiterals ? literalEnd - Literals : termsLeft + 1;
         if (Lagrange(Uncovered, room, termsLeft, byLiterals, Iterations) >= room)
@@ -594,6 +596,65 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost
     return finish();
 }
 
+// One or two terms left: each open column, or pair of them, that covers
+// every row left, the earlier first (so in the order of the sorted column
+// lists), handed to Take. Near the leaves this is cheaper than a bound at
+// each node. Fewer columns than TermsLeft cannot do: the terms are fewest.
+void TCoverSearch::Scan(const CellSet &Uncovered, int Literals, int TermsLeft) {
+    std::vector<int> open;
+    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
+        if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())
+            open.push_back(c);
+    }
+    if (TermsLeft == 1) {
+        for (const int c : open) {
+            if (Within(Uncovered, FRows[c]) && Take(c, -1, Literals + FCost[c]))
+                return;
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const CellSet rest = Uncovered & ~FRows[open[i]];
+        const int literals = Literals + FCost[open[i]];
+        for (std::size_t j = i + 1; j < open.size(); ++j) {
+            if (Within(rest, FRows[open[j]]) && Take(open[i], open[j], literals + FCost[open[j]]))
+                return;
+        }
+    }
+}
+
+// A cover: FChosen with First and Second (when not -1), of Literals. True
+// when the search needs no more.
+bool TCoverSearch::Take(int First, int Second, int Literals) {
+    auto cover = [&] {
+        std::vector<int> columns = FChosen;
+        columns.push_back(First);
+        if (Second >= 0)
+            columns.push_back(Second);
+        std::sort(columns.begin(), columns.end());
+        return columns;
+    };
+    switch (FMode) {
+    case TMode::mdAnyCover:
+        *FBest = cover();
+        FFoundAny = true;
+        return true;
+    case TMode::mdFewerLiterals:
+        if (Literals < FLiteralLimit) {
+            *FBest = cover();
+            FLiteralLimit = Literals;
+            *FBestCost = {FTermLimit, Literals};
+            (*FOnBetter)();
+        }
+        return false;
+    case TMode::mdCount:
+        if (Literals == FLiteralLimit && ++FFound == 1)
+            *FFirst = cover();
+        return FFound > FCap;
+    }
+    return false;
+}
+
 void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
     if (!FLimits.Step())
         return;
@@ -610,24 +671,8 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
                 *FBestCost = {static_cast<int>(FChosen.size()), Literals};
                 (*FOnBetter)();
             }
-        } else if (static_cast<int>(FChosen.size()) + 1 == FTermLimit) {
-            // One term left: the open columns that cover every row left.
-            for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
-                if (FState[c] != 0 || !Within(Uncovered, FRows[c]) ||
-                    (FMode == TMode::mdFewerLiterals && Literals + FCost[c] >= FLiteralLimit))
-                    continue;
-                FChosen.push_back(c);
-                *FBest = FChosen;
-                std::sort(FBest->begin(), FBest->end());
-                FChosen.pop_back();
-                if (FMode == TMode::mdAnyCover) {
-                    FFoundAny = true;
-                    break;
-                }
-                FLiteralLimit = Literals + FCost[c];
-                *FBestCost = {FTermLimit, FLiteralLimit};
-                (*FOnBetter)();
-            }
+        } else if (static_cast<int>(FChosen.size()) + ScanTerms >= FTermLimit) {
+            Scan(Uncovered, Literals, FTermLimit - static_cast<int>(FChosen.size()));
         } else {
             // The row with the fewest columns; its columns by their reduced
             // cost under the bound's multipliers (the most promising first),
@@ -696,18 +741,8 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
                 *FFirst = FChosen;
                 std::sort(FFirst->begin(), FFirst->end());
             }
-        } else if (static_cast<int>(FChosen.size()) + 1 == FTermLimit) {
-            // One term left: each open column that covers every row left
-            // at exactly the literals left, the earliest first.
-            for (int c = 0; c < static_cast<int>(FRows.size()) && FFound <= FCap; ++c) {
-                if (FState[c] != 0 || Literals + FCost[c] != FLiteralLimit || !Within(Uncovered, FRows[c]))
-                    continue;
-                if (++FFound == 1) {
-                    *FFirst = FChosen;
-                    FFirst->push_back(c);
-                    std::sort(FFirst->begin(), FFirst->end());
-                }
-            }
+        } else if (static_cast<int>(FChosen.size()) + ScanTerms >= FTermLimit) {
+            Scan(Uncovered, Literals, FTermLimit - static_cast<int>(FChosen.size()));
         } else {
             int next = -1;
             for (int c = 0; c < static_cast<int>(FRows.size()) && next < 0; ++c) {

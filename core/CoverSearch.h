@@ -97,6 +97,8 @@ private:
     bool DropDominated(const CellSet &Need, bool DropEqualColumns, bool IgnoreLiterals);
     void SolveNode(CellSet Uncovered, int Literals);
     void CountNode(CellSet Uncovered, int Literals);
+    void Scan(const CellSet &Uncovered, int Literals, int TermsLeft);
+    bool Take(int First, int Second, int Literals);
 
     std::vector<CellSet> FRows;
     std::vector<int> FCost;  // literals
