@@ -449,6 +449,13 @@ void TCoverSearch::Reduce(const CellSet &Need) {
     }
 }
 
+TCoverCost TCoverSearch::CostOf(const std::vector<int> &Cover) const {
+    TCoverCost cost{static_cast<int>(Cover.size()), 0};
+    for (const int c : Cover)
+        cost.Literals += FCost[c];
+    return cost;
+}
+
 std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &CoverCost) const {
     std::vector<int> cover;
     CellSet left = Part;
@@ -480,9 +487,7 @@ std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &Cove
             cover.erase(cover.begin() + i);
     }
     std::sort(cover.begin(), cover.end());
-    CoverCost = {static_cast<int>(cover.size()), 0};
-    for (const int c : cover)
-        CoverCost.Literals += FCost[c];
+    CoverCost = CostOf(cover);
     return cover;
 }
 
@@ -572,9 +577,7 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost
             return finish();
         if (FFoundAny) {
             Best = found;
-            BestCost = {static_cast<int>(found.size()), 0};
-            for (const int c : found)
-                BestCost.Literals += FCost[c];
+            BestCost = CostOf(found);
             break;
         }
         OnBetter();  // no cover of RootBound terms
@@ -623,14 +626,15 @@ void TCoverSearch::Scan(const CellSet &Uncovered, int Literals, int TermsLeft) {
     }
 }
 
-// A cover: FChosen with First and Second (when not -1), of Literals. True
-// when the search needs no more.
+// A cover: FChosen with First and Second (each when not -1), of Literals.
+// Every cover a search meets comes here. True when the search needs no more.
 bool TCoverSearch::Take(int First, int Second, int Literals) {
     auto cover = [&] {
         std::vector<int> columns = FChosen;
-        columns.push_back(First);
-        if (Second >= 0)
-            columns.push_back(Second);
+        for (const int c : {First, Second}) {
+            if (c >= 0)
+                columns.push_back(c);
+        }
         std::sort(columns.begin(), columns.end());
         return columns;
     };
@@ -643,16 +647,27 @@ bool TCoverSearch::Take(int First, int Second, int Literals) {
         if (Literals < FLiteralLimit) {
             *FBest = cover();
             FLiteralLimit = Literals;
-            *FBestCost = {FTermLimit, Literals};
+            *FBestCost = {static_cast<int>(FBest->size()), Literals};
             (*FOnBetter)();
         }
         return false;
     case TMode::mdCount:
+        // Of the target cost only (fewer terms or literals cannot be).
         if (Literals == FLiteralLimit && ++FFound == 1)
             *FFirst = cover();
         return FFound > FCap;
     }
     return false;
+}
+
+// Takes Column below this node and searches there with Node; then rules it
+// out, so that the choices after it do without it.
+void TCoverSearch::Descend(int Column, CellSet Uncovered, int Literals, void (TCoverSearch::*Node)(CellSet, int)) {
+    const std::size_t mark = FChosen.size();
+    Include(Column, Uncovered, Literals);
+    (this->*Node)(Uncovered, Literals);
+    FChosen.resize(mark);
+    FState[Column] = -1;
 }
 
 void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
@@ -662,15 +677,7 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
     int branchRow = -1;
     if (Tighten(Uncovered, Literals, LagrangeSteps, branchRow)) {
         if (Uncovered.Empty()) {
-            *FBest = FChosen;
-            std::sort(FBest->begin(), FBest->end());
-            if (FMode == TMode::mdAnyCover) {
-                FFoundAny = true;
-            } else {
-                FLiteralLimit = Literals;
-                *FBestCost = {static_cast<int>(FChosen.size()), Literals};
-                (*FOnBetter)();
-            }
+            Take(-1, -1, Literals);
         } else if (static_cast<int>(FChosen.size()) + ScanTerms >= FTermLimit) {
             Scan(Uncovered, Literals, FTermLimit - static_cast<int>(FChosen.size()));
         } else {
@@ -692,14 +699,7 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
             std::iota(order.begin(), order.end(), 0);
             std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return reduced[a] < reduced[b]; });
             for (const int i : order) {
-                const int c = choices[i];
-                const std::size_t mark = FChosen.size();
-                int literals = Literals;
-                CellSet below = Uncovered;
-                Include(c, below, literals);
-                SolveNode(below, literals);
-                FChosen.resize(mark);
-                FState[c] = -1;  // the next choices do without it
+                Descend(choices[i], Uncovered, Literals, &TCoverSearch::SolveNode);
                 if (FLimits.Stopped || FFoundAny)
                     break;
             }
@@ -737,10 +737,7 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
     int branchRow = -1;
     if (Tighten(Uncovered, Literals, LagrangeSteps, branchRow)) {
         if (Uncovered.Empty()) {
-            if (Literals == FLiteralLimit && static_cast<int>(FChosen.size()) == FTermLimit && ++FFound == 1) {
-                *FFirst = FChosen;
-                std::sort(FFirst->begin(), FFirst->end());
-            }
+            Take(-1, -1, Literals);
         } else if (static_cast<int>(FChosen.size()) + ScanTerms >= FTermLimit) {
             Scan(Uncovered, Literals, FTermLimit - static_cast<int>(FChosen.size()));
         } else {
@@ -749,13 +746,7 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
                 if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())
                     next = c;
             }
-            const std::size_t mark = FChosen.size();
-            int literals = Literals;
-            CellSet below = Uncovered;
-            Include(next, below, literals);
-            CountNode(below, literals);
-            FChosen.resize(mark);
-            FState[next] = -1;
+            Descend(next, Uncovered, Literals, &TCoverSearch::CountNode);
             if (!FLimits.Stopped)
                 CountNode(Uncovered, Literals);
         }

@@ -72,6 +72,7 @@ public:
 
     // A quick cover of a part, no redundant column: the start of Solve.
     std::vector<int> GreedyCover(const CellSet &Part, TCoverCost &CoverCost) const;
+    TCoverCost CostOf(const std::vector<int> &Cover) const;
 
 private:
     // What a search below the root looks for. Every mode keeps to at most
@@ -95,6 +96,7 @@ private:
     void Undo(std::size_t TrailMark, std::size_t ChosenMark);
     void ReduceRoot(CellSet &Need, bool DropEqualColumns);
     bool DropDominated(const CellSet &Need, bool DropEqualColumns, bool IgnoreLiterals);
+    void Descend(int Column, CellSet Uncovered, int Literals, void (TCoverSearch::*Node)(CellSet, int));
     void SolveNode(CellSet Uncovered, int Literals);
     void CountNode(CellSet Uncovered, int Literals);
     void Scan(const CellSet &Uncovered, int Literals, int TermsLeft);

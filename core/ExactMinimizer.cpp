@@ -100,13 +100,6 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
         r.Cancelled = FCancel.load();
         return r;
     };
-    auto costOf = [&](const std::vector<int> &cover) {
-        TCoverCost total{static_cast<int>(cover.size()), 0};
-        for (const int c : cover)
-            total.Literals += literals[c];
-        return total;
-    };
-
     // The start: Simplify's own greedy pass over the same primes, so the
     // result is never worse than the buttons'.
     std::vector<int> greedy;
@@ -152,10 +145,10 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
             cover.insert(cover.end(), partBest[p].begin(), partBest[p].end());
         return cover;
     };
-    TCoverCost bestCost = costOf(greedy);
+    TCoverCost bestCost = search.CostOf(greedy);
     auto publishBetter = [&] {
         const std::vector<int> cover = whole();
-        const TCoverCost total = costOf(cover);
+        const TCoverCost total = search.CostOf(cover);
         if (total < bestCost) {
             bestCost = total;
             Publish(makeResult(cover, lowerBound()));
@@ -199,7 +192,7 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
         result.MoreSolutions = more;
     } else {
         const std::vector<int> cover = whole();
-        result = makeResult(costOf(cover) < costOf(greedy) ? cover : greedy, lowerBound());
+        result = makeResult(search.CostOf(cover) < search.CostOf(greedy) ? cover : greedy, lowerBound());
     }
     return finish(result);
 }
