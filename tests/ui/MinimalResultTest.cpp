@@ -40,17 +40,10 @@ QString Sym345() {
 // The slowest for the search of 6,400 seeded random tables, on its sum of
 // products: proving its minimum takes about a second (ten times that under
 // the sanitizers), so a search is still running when the test looks.
-struct THardTable {
-    QString Marks;
-    bool ProductOfSums = false;
-};
-
-THardTable HardTable() {
-    return {"1110111111110111111111111101111111001111111011111111101111111011111111111111111111101111111111110111"
-            "1110111111011111111111111111111111111111111111101101101110111110111011101111111101011011111111100110"
-            "11111011101111111111111111101111111111011111111001111011",
-            false};
-}
+const QString HardTable =
+    "1110111111110111111111111101111111001111111011111111101111111011111111111111111111101111111111110111"
+    "1110111111011111111111111111111111111111111111101101101110111110111011101111111101011011111111100110"
+    "11111011101111111111111111101111111111011111111001111011";
 
 int TermsIn(const QString &sumOfProducts) { return static_cast<int>(sumOfProducts.count(" + ")) + 1; }
 
@@ -224,12 +217,10 @@ private slots:
     }
 
     void budgetRunOutSaysNotProven() {
-        const THardTable hard = HardTable();
-        QVERIFY(!hard.Marks.isEmpty());
-        LoadCells(hard.Marks);
+        LoadCells(HardTable);
         form->SetNumVars(8);
         form->SetMinimalBudget(2000);
-        (hard.ProductOfSums ? form->MenuMinimalPos : form->MenuMinimalSop)->Click();
+        form->MenuMinimalSop->Click();
         WaitForResult();
         QVERIFY2(Description().contains(", not proven, at least "), qPrintable(Description()));
         QVERIFY(!MemoText().contains(':'));  // the expression alone
@@ -238,12 +229,10 @@ private slots:
     // While a long search runs the window answers and the box shows how far
     // it got; an edit stops it and keeps its best cover, marked as stopped.
     void searchShowsProgressAndAnEditStopsIt() {
-        const THardTable hard = HardTable();
-        QVERIFY(!hard.Marks.isEmpty());
-        LoadCells(hard.Marks);
+        LoadCells(HardTable);
         form->SetNumVars(8);
         probe::List(*form)->setFocus();
-        Shortcut(hard.ProductOfSums ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+        Shortcut(Qt::ControlModifier);
         QVERIFY(form->Searching());
         QTRY_VERIFY(MemoText().contains(" terms found, at least "));
         QVERIFY(MemoText().endsWith("; searching"));
@@ -263,8 +252,7 @@ private slots:
     // Searches started and stopped in quick succession, at any point of their
     // run: each stop waits for its thread, and the last result stands.
     void searchesStartedAndStoppedInTurn() {
-        const THardTable hard = HardTable();
-        LoadCells(hard.Marks);
+        LoadCells(HardTable);
         form->SetNumVars(8);
         for (int round = 0; round < 20; ++round) {
             form->MenuMinimalSop->Click();
@@ -280,8 +268,7 @@ private slots:
     }
 
     void closingDuringASearchDoesNotWait() {
-        const THardTable hard = HardTable();
-        LoadCells(hard.Marks);
+        LoadCells(HardTable);
         form->SetNumVars(8);
         form->MenuMinimalSop->Click();
         form->MenuMinimalPos->Click();  // the first search is dropped for this one
