@@ -15,8 +15,13 @@ constexpr int Infeasible = 1 << 29;  // a bound above every cover's cost
 constexpr int MaxTightenRounds = 3;  // bounds per node while they take or rule out columns
 constexpr int ScanTerms = 2;  // this few terms left: try the columns, no bound
 
-// The least whole number not below a bound computed in floating point.
-int WholeAbove(double bound) { return static_cast<int>(std::ceil(bound - 1e-6)); }
+// The least whole number not below a bound computed in floating point,
+// held within +-Infeasible: a bound can be unbounded (a column no other can
+// stand in for when every open one must be taken), and a double that large
+// has no int.
+int WholeAbove(double bound) {
+    return static_cast<int>(std::clamp(std::ceil(bound - 1e-6), double{-Infeasible}, double{Infeasible}));
+}
 
 int RowCount(const CellSet &s) {
     return __builtin_popcountll(s.w[0]) + __builtin_popcountll(s.w[1]) + __builtin_popcountll(s.w[2]) +

@@ -150,6 +150,17 @@ TEST(ExactMinimizer, EightVariableMinimaAndCounts) {
     }
 }
 
+// Its search meets nodes where every open prime must be taken, so that the
+// bound for leaving one out is unbounded; the fuzzer's sanitizers caught it
+// turned into an int.
+TEST(ExactMinimizer, UnboundedBoundsStayWhole) {
+    const std::vector<std::uint8_t> cells = Cells("?0?0?00?1???00??001??11?100???1???0000000???111?000?0?011?11?100");
+    const TMinimalResult r = Minimal(cells);
+    EXPECT_TRUE(r.Proven);
+    EXPECT_EQ(r.LowerBound, static_cast<int>(r.Terms.size()));
+    EXPECT_EQ(CoverProblem(cells, r, false), "");
+}
+
 // Of the two covers of the cyclic table, the one whose first differing prime
 // comes earlier in the prime order: a'b', ac, bc' (before b'c, a'c', ab).
 TEST(ExactMinimizer, TiesGoToTheEarliestPrimes) {
