@@ -124,15 +124,6 @@ TCoverSearch::TBound TCoverSearch::Bound(const CellSet &Uncovered) const {
         sorted[start[std::min(open[rows[i]], 256)]++] = rows[i];
     std::copy(sorted, sorted + count, rows);
     TBound bound;
-    if (count > 0)
-        bound.BranchRow = rows[0];
-    // Of the rows with the fewest columns, the one the Lagrangian bound
-    // prices lowest: on the tables tried its subtrees are the smallest.
-    const std::vector<double> &price = FMode == TMode::mdAnyCover ? FUTerms : FULiterals;
-    for (int i = 1; i < count && open[rows[i]] == open[rows[0]]; ++i) {
-        if (price[rows[i]] < price[bound.BranchRow])
-            bound.BranchRow = rows[i];
-    }
     CellSet blocked;
     for (int i = 0; i < count; ++i) {
         const int row = rows[i];
@@ -146,6 +137,24 @@ TCoverSearch::TBound TCoverSearch::Bound(const CellSet &Uncovered) const {
         }
     }
     return bound;
+}
+
+// The row to branch on: of the rows with the fewest open columns, the one
+// the Lagrangian bound prices lowest (on the tables tried its subtrees are
+// the smallest), the first of them on a tie.
+int TCoverSearch::FewestColumnsRow(const CellSet &Uncovered) const {
+    const std::vector<double> &price = FMode == TMode::mdAnyCover ? FUTerms : FULiterals;
+    int best = -1, bestOpen = 0;
+    ForEachRow(Uncovered, [&](int row) {
+        int open = 0;
+        for (const int c : FColumnsOf[row])
+            open += FState[c] == 0;
+        if (best < 0 || open < bestOpen || (open == bestOpen && price[row] < price[best])) {
+            best = row;
+            bestOpen = open;
+        }
+    });
+    return best;
 }
 
 // The Lagrangian bound on what covering Uncovered adds: multipliers u on
@@ -509,10 +518,11 @@ std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &Cove
 
 // The node's reductions and bounds, repeated while the Lagrangian bound
 // takes or rules out columns: false when no cover within the limits lies
-// below. Otherwise BranchRow is the open row with the fewest columns, or -1
-// when every row is covered. With ScanTerms terms or fewer left it stops
-// short of the Lagrangian bound, as the node then tries the open columns
-// directly (Scan).
+// below. Otherwise BranchRow is the row to branch on, or -1 when every row
+// is covered. With ScanTerms terms or fewer left it stops short of the
+// Lagrangian bound, as the node then tries the open columns directly (Scan).
+// The bound of independent rows is left to the root: at the nodes it cut
+// one in forty, and the search does an eighth less work without it.
 bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations, int &BranchRow) {
     const bool byLiterals = FMode != TMode::mdAnyCover;
     // Covers must stay below FLiteralLimit, or reach it when counting.
@@ -531,10 +541,7 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations, in
         BranchRow = -1;
         if (Uncovered.Empty())
             return true;
-        const TBound bound = Bound(Uncovered);
-        if (bound.Terms > termsLeft || (byLiterals && Literals + bound.Literals >= literalEnd))
-            return false;
-        BranchRow = bound.BranchRow;
+        BranchRow = FewestColumnsRow(Uncovered);
         if (round == MaxTightenRounds || termsLeft <= ScanTerms)
             return true;  // the caller tries the last columns directly
         const std::size_t trailBefore = FTrail.size();

@@ -85,13 +85,13 @@ private:
     struct TBound {
         int Literals = 0;   // literals the rows left need at least
         int Terms = 0;      // columns they need at least
-        int BranchRow = -1; // the row with the fewest columns left
     };
 
     bool Propagate(CellSet &Uncovered, int &Literals);
     int Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bool ByLiterals, int Iterations);
     bool Tighten(CellSet &Uncovered, int &Literals, int Iterations, int &BranchRow);
     TBound Bound(const CellSet &Uncovered) const;
+    int FewestColumnsRow(const CellSet &Uncovered) const;
     void Include(int Column, CellSet &Uncovered, int &Literals);
     void Undo(std::size_t TrailMark, std::size_t ChosenMark);
     void ReduceRoot(CellSet &Need, bool DropEqualColumns);
