@@ -607,17 +607,27 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost
     }
     OnBetter();
 
-    // Then the fewest literals in that many terms, by branch and bound.
+    // Then the fewest literals in that many terms, deepening the same way:
+    // look only for a cover of as few literals as the bound allows, then one
+    // more, and so on. No node is then searched under a limit looser than
+    // the least cost; starting from the first cover's literals, most of the
+    // work went into nodes that a better cover found later would have cut.
     FMode = TMode::mdFewerLiterals;
-    FFoundAny = false;
     FTermLimit = BestCost.Terms;
-    FLiteralLimit = BestCost.Literals;
     FBest = &Best;
     FBestCost = &BestCost;
-    if (fixedLiterals + root.Literals < FLiteralLimit) {
-        const int room = FLiteralLimit - fixedLiterals;
-        if (Lagrange(need, room, FTermLimit - fixedTerms, true, RootLagrangeSteps) < room)
+    const int startLiterals = BestCost.Literals;
+    if (fixedLiterals + root.Literals < startLiterals) {
+        const int room = startLiterals - fixedLiterals;
+        int literals = fixedLiterals + std::max(root.Literals, Lagrange(need, room, FTermLimit - fixedTerms,
+                                                                       true, RootLagrangeSteps));
+        for (; literals < startLiterals; ++literals) {
+            FLiteralLimit = literals + 1;
+            FFoundAny = false;
             SolveNode(need, fixedLiterals);
+            if (FLimits.Stopped || FFoundAny)
+                break;
+        }
     }
     return finish();
 }
@@ -667,11 +677,14 @@ bool TCoverSearch::Take(int First, int Second, int Literals) {
         FFoundAny = true;
         return true;
     case TMode::mdFewerLiterals:
+        // The limit rises a literal at a time, so the first cover under it
+        // has the fewest.
         if (Literals < FLiteralLimit) {
             *FBest = cover();
-            FLiteralLimit = Literals;
             *FBestCost = {static_cast<int>(FBest->size()), Literals};
+            FFoundAny = true;
             (*FOnBetter)();
+            return true;
         }
         return false;
     case TMode::mdCount:

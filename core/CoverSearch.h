@@ -79,7 +79,7 @@ private:
     // FTermLimit columns in all.
     enum class TMode {
         mdAnyCover,  // the first cover found ends the search
-        mdFewerLiterals,  // covers of fewer literals than FLiteralLimit, each better than the last
+        mdFewerLiterals,  // the first cover of fewer literals than FLiteralLimit ends it
         mdCount,  // every cover of at most FLiteralLimit literals, in order
     };
     struct TBound {
