@@ -38,9 +38,8 @@ QString Sym345() {
 }
 
 // The slowest for the search of 6,400 seeded random tables, on its sum of
-// products: proving its minimum takes well over half a second (ten times
-// that under the sanitizers), so a search is still running when the test
-// looks.
+// products: proving its minimum takes most of a second (ten times that
+// under the sanitizers), so a search is still running when the test looks.
 const QString HardTable =
     "1110111111110111111111111101111111001111111011111111101111111011111111111111111111101111111111110111"
     "1110111111011111111111111111111111111111111111101101101110111110111011101111111101011011111111100110"
