@@ -689,8 +689,11 @@ bool TCoverSearch::Take(int First, int Second, int Literals) {
         return false;
     case TMode::mdCount:
         // Of the target cost only (fewer terms or literals cannot be).
-        if (Literals == FLiteralLimit && ++FFound == 1)
-            *FFirst = cover();
+        if (Literals == FLiteralLimit) {
+            if (FFound == 0)
+                *FFirst = cover();
+            FFound += FTwins;
+        }
         return FFound > FCap;
     }
     return false;
@@ -750,14 +753,15 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     FMode = TMode::mdCount;
     FTermLimit = Target.Terms;
     FLiteralLimit = Target.Literals;
-    FCap = Cap;
+    FCap = std::min(Cap, std::int64_t{1} << 60);  // so that counts past it stay in range
     FFound = 0;
+    FTwins = 1;
     FFirst = &First;
     First.clear();
     // The multipliers are warm from the solving: a short run suffices.
     Lagrange(Part, FLiteralLimit + 1, FTermLimit, true, CountRootLagrangeSteps);
     CountNode(Part, 0);
-    Found = FFound;
+    Found = std::min(FFound, FCap + 1);
     FTrail.clear();
     FChosen.clear();
     FState = base;
@@ -782,7 +786,26 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
                 if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())
                     next = c;
             }
+            // The later columns that cover the same rows left at the same
+            // cost: each cover with one of them is a cover with `next` in
+            // its place (none has two, as one would be redundant and the
+            // terms are fewest), so they count with `next` and are left out.
+            const CellSet rows = FRows[next] & Uncovered;
+            std::int64_t twins = 1;
+            for (int c = next + 1; c < static_cast<int>(FRows.size()); ++c) {
+                if (FState[c] == 0 && FCost[c] == FCost[next] && Within(FRows[c] & Uncovered, rows) &&
+                    Within(rows, FRows[c])) {
+                    FState[c] = -1;
+                    FTrail.push_back(c);
+                    ++twins;
+                }
+            }
+            // Past the cap the count is only "more", so the product stops
+            // there.
+            const std::int64_t outer = FTwins, past = FCap + 1;
+            FTwins = FTwins > past / twins ? past : std::min(past, FTwins * twins);
             Descend(next, Uncovered, Literals, &TCoverSearch::CountNode);
+            FTwins = outer;
             if (!FLimits.Stopped)
                 CountNode(Uncovered, Literals);
         }

@@ -129,6 +129,7 @@ private:
     TCoverCost *FBestCost = nullptr;
     const std::function<void()> *FOnBetter = nullptr;
     std::int64_t FCap = 0, FFound = 0;
+    std::int64_t FTwins = 1;  // the covers each one found below stands for
     std::vector<int> *FFirst = nullptr;
 };
 
