@@ -709,39 +709,50 @@ void TCoverSearch::Descend(int Column, CellSet Uncovered, int Literals, void (TC
     FState[Column] = -1;
 }
 
+// What every node of both searches does first: its reductions and bounds,
+// then, with every row covered, the cover, or with ScanTerms terms or fewer
+// left, the last columns tried directly. True when the node is still to
+// branch on BranchRow.
+bool TCoverSearch::NeedsBranch(CellSet &Uncovered, int &Literals, int &BranchRow) {
+    if (!Tighten(Uncovered, Literals, LagrangeSteps, BranchRow))
+        return false;
+    const int termsLeft = FTermLimit - static_cast<int>(FChosen.size());
+    if (Uncovered.Empty())
+        Take(-1, -1, Literals);
+    else if (termsLeft <= ScanTerms)
+        Scan(Uncovered, Literals, termsLeft);
+    else
+        return true;
+    return false;
+}
+
 void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
     if (!FLimits.Step())
         return;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
     int branchRow = -1;
-    if (Tighten(Uncovered, Literals, LagrangeSteps, branchRow)) {
-        if (Uncovered.Empty()) {
-            Take(-1, -1, Literals);
-        } else if (static_cast<int>(FChosen.size()) + ScanTerms >= FTermLimit) {
-            Scan(Uncovered, Literals, FTermLimit - static_cast<int>(FChosen.size()));
-        } else {
-            // The row with the fewest columns; its columns by their reduced
-            // cost under the bound's multipliers (the most promising first),
-            // then in the prime order.
-            const std::vector<double> &price = FMode == TMode::mdAnyCover ? FUTerms : FULiterals;
-            std::vector<int> choices;
-            std::vector<double> reduced;
-            for (const int c : FColumnsOf[branchRow]) {
-                if (FState[c] != 0)
-                    continue;
-                double d = FMode == TMode::mdAnyCover ? 1.0 : FCost[c];
-                ForEachRow(FRows[c] & Uncovered, [&](int row) { d -= std::max(0.0, price[row]); });
-                choices.push_back(c);
-                reduced.push_back(d);
-            }
-            std::vector<int> order(choices.size());
-            std::iota(order.begin(), order.end(), 0);
-            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return reduced[a] < reduced[b]; });
-            for (const int i : order) {
-                Descend(choices[i], Uncovered, Literals, &TCoverSearch::SolveNode);
-                if (FLimits.Stopped || FFoundAny)
-                    break;
-            }
+    if (NeedsBranch(Uncovered, Literals, branchRow)) {
+        // The row with the fewest columns; its columns by their reduced
+        // cost under the bound's multipliers (the most promising first),
+        // then in the prime order.
+        const std::vector<double> &price = FMode == TMode::mdAnyCover ? FUTerms : FULiterals;
+        std::vector<int> choices;
+        std::vector<double> reduced;
+        for (const int c : FColumnsOf[branchRow]) {
+            if (FState[c] != 0)
+                continue;
+            double d = FMode == TMode::mdAnyCover ? 1.0 : FCost[c];
+            ForEachRow(FRows[c] & Uncovered, [&](int row) { d -= std::max(0.0, price[row]); });
+            choices.push_back(c);
+            reduced.push_back(d);
+        }
+        std::vector<int> order(choices.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return reduced[a] < reduced[b]; });
+        for (const int i : order) {
+            Descend(choices[i], Uncovered, Literals, &TCoverSearch::SolveNode);
+            if (FLimits.Stopped || FFoundAny)
+                break;
         }
     }
     Undo(trailMark, chosenMark);
@@ -775,40 +786,33 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
         return;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
     int branchRow = -1;
-    if (Tighten(Uncovered, Literals, LagrangeSteps, branchRow)) {
-        if (Uncovered.Empty()) {
-            Take(-1, -1, Literals);
-        } else if (static_cast<int>(FChosen.size()) + ScanTerms >= FTermLimit) {
-            Scan(Uncovered, Literals, FTermLimit - static_cast<int>(FChosen.size()));
-        } else {
-            int next = -1;
-            for (int c = 0; c < static_cast<int>(FRows.size()) && next < 0; ++c) {
-                if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())
-                    next = c;
-            }
-            // The later columns that cover the same rows left at the same
-            // cost: each cover with one of them is a cover with `next` in
-            // its place (none has two, as one would be redundant and the
-            // terms are fewest), so they count with `next` and are left out.
-            const CellSet rows = FRows[next] & Uncovered;
-            std::int64_t twins = 1;
-            for (int c = next + 1; c < static_cast<int>(FRows.size()); ++c) {
-                if (FState[c] == 0 && FCost[c] == FCost[next] && Within(FRows[c] & Uncovered, rows) &&
-                    Within(rows, FRows[c])) {
-                    FState[c] = -1;
-                    FTrail.push_back(c);
-                    ++twins;
-                }
-            }
-            // Past the cap the count is only "more", so the product stops
-            // there.
-            const std::int64_t outer = FTwins, past = FCap + 1;
-            FTwins = FTwins > past / twins ? past : std::min(past, FTwins * twins);
-            Descend(next, Uncovered, Literals, &TCoverSearch::CountNode);
-            FTwins = outer;
-            if (!FLimits.Stopped)
-                CountNode(Uncovered, Literals);
+    if (NeedsBranch(Uncovered, Literals, branchRow)) {
+        int next = -1;
+        for (int c = 0; c < static_cast<int>(FRows.size()) && next < 0; ++c) {
+            if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())
+                next = c;
         }
+        // The later columns that cover the same rows left at the same cost:
+        // each cover with one of them is a cover with `next` in its place
+        // (none has two, as one would be redundant and the terms are
+        // fewest), so they count with `next` and are left out.
+        const CellSet rows = FRows[next] & Uncovered;
+        std::int64_t twins = 1;
+        for (int c = next + 1; c < static_cast<int>(FRows.size()); ++c) {
+            if (FState[c] == 0 && FCost[c] == FCost[next] && Within(FRows[c] & Uncovered, rows) &&
+                Within(rows, FRows[c])) {
+                FState[c] = -1;
+                FTrail.push_back(c);
+                ++twins;
+            }
+        }
+        // Past the cap the count is only "more", so the product stops there.
+        const std::int64_t outer = FTwins, past = FCap + 1;
+        FTwins = FTwins > past / twins ? past : std::min(past, FTwins * twins);
+        Descend(next, Uncovered, Literals, &TCoverSearch::CountNode);
+        FTwins = outer;
+        if (!FLimits.Stopped)
+            CountNode(Uncovered, Literals);
     }
     Undo(trailMark, chosenMark);
 }

@@ -96,6 +96,7 @@ private:
     void Undo(std::size_t TrailMark, std::size_t ChosenMark);
     void ReduceRoot(CellSet &Need, bool DropEqualColumns);
     bool DropDominated(const CellSet &Need, bool DropEqualColumns, bool IgnoreLiterals);
+    bool NeedsBranch(CellSet &Uncovered, int &Literals, int &BranchRow);
     void Descend(int Column, CellSet Uncovered, int Literals, void (TCoverSearch::*Node)(CellSet, int));
     void SolveNode(CellSet Uncovered, int Literals);
     void CountNode(CellSet Uncovered, int Literals);

@@ -34,7 +34,7 @@ std::vector<std::uint8_t> Sym345() {
     return cells;
 }
 
-// A table whose product of sums takes about 3,000 search steps.
+// A table whose product of sums takes about 2,000 search steps.
 std::vector<std::uint8_t> HardTable() {
     return Cells("00000000000001000000000000000000010010000000000000000000001000000000000010000000000100000000000000"
                  "00000000000001000000100000000000010000000000000000000001000000000000000001000000000001000000000000"
