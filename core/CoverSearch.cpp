@@ -541,6 +541,8 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations, in
         BranchRow = -1;
         if (Uncovered.Empty())
             return true;
+        if (termsLeft == 0)
+            return false;  // rows left and no term to cover them
         BranchRow = FewestColumnsRow(Uncovered);
         if (round == MaxTightenRounds || termsLeft <= ScanTerms)
             return true;  // the caller tries the last columns directly

@@ -227,6 +227,51 @@ TEST(ExactMinimizerCheck, SeededRandomTablesUpToEightVariablesNoWorseThanGreedy)
     }
 }
 
+// Beyond the reach of the reference: the least cost and the number of
+// minimal covers do not depend on how the inputs are named or which way each
+// one reads. The same table with its variables reordered and some inverted
+// has another prime order, so the search takes another path; one that cut
+// away a cover it should have kept shows as a difference. The tables are
+// mostly ones, where the sums of products need the longest searches.
+TEST(ExactMinimizerCheck, RenamedInputsGiveTheSameMinimum) {
+#ifdef NDEBUG
+    constexpr int tables = 60;
+#else
+    constexpr int tables = 8;  // the sanitizers' debug build: each table takes a second there
+#endif
+    std::mt19937 random(2028);
+    std::uint8_t cells[TableSize], renamed[TableSize];
+    for (int table = 0; table < tables; ++table) {
+        const unsigned oneShare = table % 2 == 0 ? 90 : 80, dontCareShare = table % 2 == 0 ? 0 : 5;
+        for (std::uint8_t &cell : cells) {
+            const unsigned roll = random() % 100;
+            cell = roll < dontCareShare ? cvDontCare : roll < dontCareShare + oneShare ? cvTrue : cvFalse;
+        }
+        int order[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+        std::shuffle(std::begin(order), std::end(order), random);
+        const int inverted = static_cast<int>(random() % 256);
+        for (int row = 0; row < 256; ++row) {
+            int to = 0;
+            for (int v = 0; v < 8; ++v)
+                to |= (row >> v & 1) << order[v];
+            renamed[to ^ inverted] = cells[row];
+        }
+        for (TResultForm form : {Sop, Pos}) {
+            SCOPED_TRACE(std::string(form == Pos ? "product of sums" : "sum of products") + " of " +
+                         CellsText(cells, 8) + " and of " + CellsText(renamed, 8));
+            TExactMinimizer first, second;
+            const TMinimalResult a = first.Minimize(cells, 8, form), b = second.Minimize(renamed, 8, form);
+            ASSERT_TRUE(a.Proven && b.Proven);
+            EXPECT_EQ(a.Terms.size(), b.Terms.size());
+            EXPECT_EQ(a.Literals, b.Literals);
+            EXPECT_EQ(a.Solutions, b.Solutions);
+            EXPECT_EQ(a.MoreSolutions, b.MoreSolutions);
+            if (HasFailure())
+                return;
+        }
+    }
+}
+
 // A search stopped by its budget or by Cancel still hands back a usable
 // cover, no worse than the greedy one, and never claims a proof it has not
 // finished. Neither function is settled by essential primes alone, so the
