@@ -518,12 +518,11 @@ std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &Cove
 
 // The node's reductions and bounds, repeated while the Lagrangian bound
 // takes or rules out columns: false when no cover within the limits lies
-// below. Otherwise BranchRow is the row to branch on, or -1 when every row
-// is covered. With ScanTerms terms or fewer left it stops short of the
+// below. With ScanTerms terms or fewer left it stops short of the
 // Lagrangian bound, as the node then tries the open columns directly (Scan).
 // The bound of independent rows is left to the root: at the nodes it cut
 // one in forty, and the search does an eighth less work without it.
-bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations, int &BranchRow) {
+bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations) {
     const bool byLiterals = FMode != TMode::mdAnyCover;
     // Covers must stay below FLiteralLimit, or reach it when counting.
     const int literalEnd = FMode == TMode::mdCount ? FLiteralLimit + 1 : FLiteralLimit;
@@ -538,12 +537,10 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations, in
         const int termsLeft = FTermLimit - static_cast<int>(FChosen.size());
         if (termsLeft < 0 || (byLiterals && Literals >= literalEnd))
             return false;
-        BranchRow = -1;
         if (Uncovered.Empty())
             return true;
         if (termsLeft == 0)
             return false;  // rows left and no term to cover them
-        BranchRow = FewestColumnsRow(Uncovered);
         if (round == MaxTightenRounds || termsLeft <= ScanTerms)
             return true;  // the caller tries the last columns directly
         const std::size_t trailBefore = FTrail.size();
@@ -714,9 +711,9 @@ void TCoverSearch::Descend(int Column, CellSet Uncovered, int Literals, void (TC
 // What every node of both searches does first: its reductions and bounds,
 // then, with every row covered, the cover, or with ScanTerms terms or fewer
 // left, the last columns tried directly. True when the node is still to
-// branch on BranchRow.
-bool TCoverSearch::NeedsBranch(CellSet &Uncovered, int &Literals, int &BranchRow) {
-    if (!Tighten(Uncovered, Literals, LagrangeSteps, BranchRow))
+// branch.
+bool TCoverSearch::NeedsBranch(CellSet &Uncovered, int &Literals) {
+    if (!Tighten(Uncovered, Literals, LagrangeSteps))
         return false;
     const int termsLeft = FTermLimit - static_cast<int>(FChosen.size());
     if (Uncovered.Empty())
@@ -732,11 +729,11 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
     if (!FLimits.Step())
         return;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
-    int branchRow = -1;
-    if (NeedsBranch(Uncovered, Literals, branchRow)) {
-        // The row with the fewest columns; its columns by their reduced
-        // cost under the bound's multipliers (the most promising first),
-        // then in the prime order.
+    if (NeedsBranch(Uncovered, Literals)) {
+        // The row with the fewest columns, chosen under the bound's latest
+        // multipliers; its columns by their reduced cost under them (the
+        // most promising first), then in the prime order.
+        const int branchRow = FewestColumnsRow(Uncovered);
         const std::vector<double> &price = FMode == TMode::mdAnyCover ? FUTerms : FULiterals;
         std::vector<int> choices;
         std::vector<double> reduced;
@@ -787,8 +784,7 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
     if (FFound > FCap || !FLimits.Step())
         return;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
-    int branchRow = -1;
-    if (NeedsBranch(Uncovered, Literals, branchRow)) {
+    if (NeedsBranch(Uncovered, Literals)) {
         int next = -1;
         for (int c = 0; c < static_cast<int>(FRows.size()) && next < 0; ++c) {
             if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())

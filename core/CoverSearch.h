@@ -89,14 +89,14 @@ private:
 
     bool Propagate(CellSet &Uncovered, int &Literals);
     int Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bool ByLiterals, int Iterations);
-    bool Tighten(CellSet &Uncovered, int &Literals, int Iterations, int &BranchRow);
+    bool Tighten(CellSet &Uncovered, int &Literals, int Iterations);
     TBound Bound(const CellSet &Uncovered) const;
     int FewestColumnsRow(const CellSet &Uncovered) const;
     void Include(int Column, CellSet &Uncovered, int &Literals);
     void Undo(std::size_t TrailMark, std::size_t ChosenMark);
     void ReduceRoot(CellSet &Need, bool DropEqualColumns);
     bool DropDominated(const CellSet &Need, bool DropEqualColumns, bool IgnoreLiterals);
-    bool NeedsBranch(CellSet &Uncovered, int &Literals, int &BranchRow);
+    bool NeedsBranch(CellSet &Uncovered, int &Literals);
     void Descend(int Column, CellSet Uncovered, int Literals, void (TCoverSearch::*Node)(CellSet, int));
     void SolveNode(CellSet Uncovered, int Literals);
     void CountNode(CellSet Uncovered, int Literals);
