@@ -24,10 +24,11 @@ BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools 
 
 # What the tests and benchmarks need besides: GoogleTest, Google Benchmark,
 # the validators of the desktop entry and the metainfo, DejaVu, the fonts the
-# window is also tried with alone, lintian for the Debian package, and
-# Python 3, which runs the command-line test and evaluates the Python
-# expressions it prints.
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream fonts-dejavu-core lintian python3)
+# window is also tried with alone, lintian for the Debian package, Python 3,
+# which runs the command-line test and evaluates the Python expressions it
+# prints, and the CBC solver the exact minimizer is checked against.
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream fonts-dejavu-core lintian python3
+               coinor-libcbc-dev)
 
 # What the fuzz run needs: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -1,0 +1,125 @@
+// The exact minimizer held against a solver that shares none of its search:
+// an integer program over all the primes of the table, solved by the CBC
+// library, whose cost weighs a term above any number of literals. The plain
+// reference of the other tests is too slow past 5 variables; this check
+// covers 6 to 8, where the search prunes hardest and a wrong cut would give
+// a "proven" cover that is not the least.
+#include "ExactMinimizer.h"
+#include "Minimizer.h"
+#include "TruthTable.h"
+
+#include <CbcModel.hpp>
+#include <CoinPackedMatrix.hpp>
+#include <OsiClpSolverInterface.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace core;
+
+namespace {
+
+// More than the literals of any cover of 8 variables (128 terms of 8).
+constexpr int TermWeight = 2048;
+
+struct IpMinimum {
+    bool Proven = false;
+    int Terms = 0;
+    int Literals = 0;
+};
+
+// The fewest terms, then literals, over the primes Simplify's prime search
+// lists for Cells (already inverted for a product of sums).
+IpMinimum SolveAsIntegerProgram(const std::uint8_t *Cells, int N) {
+    auto primes = std::make_unique<TPrimeSearch>();
+    FindPrimeImplicants(Cells, N, *primes);
+    if (primes->Ones.Empty() || primes->Zeros.Empty())
+        return {true, 0, 0};  // a constant: no term
+    std::vector<int> columns;
+    std::vector<double> cost;
+    for (int i = 0; i < primes->Count; ++i) {
+        if (!(primes->CellsOf[i] & primes->Ones).Empty()) {
+            columns.push_back(i);
+            cost.push_back(TermWeight + __builtin_popcount(primes->Terms[i].Mask));
+        }
+    }
+    const int count = static_cast<int>(columns.size());
+    CoinPackedMatrix matrix(false, 0, 0);
+    matrix.setDimensions(0, count);
+    int rows = 0;
+    for (int cell = 0; cell < (1 << N); ++cell) {
+        if (!primes->Ones.Has(cell))
+            continue;
+        CoinPackedVector row;
+        for (int j = 0; j < count; ++j) {
+            if (primes->CellsOf[columns[j]].Has(cell))
+                row.insert(j, 1.0);
+        }
+        matrix.appendRow(row);
+        ++rows;
+    }
+    const std::vector<double> columnLow(count, 0.0), columnHigh(count, 1.0);
+    const std::vector<double> rowLow(rows, 1.0), rowHigh(rows, COIN_DBL_MAX);
+    OsiClpSolverInterface solver;
+    solver.messageHandler()->setLogLevel(0);
+    solver.loadProblem(matrix, columnLow.data(), columnHigh.data(), cost.data(), rowLow.data(), rowHigh.data());
+    for (int j = 0; j < count; ++j)
+        solver.setInteger(j);
+    CbcModel model(solver);
+    model.setLogLevel(0);
+    model.messageHandler()->setLogLevel(0);
+    model.branchAndBound();
+    const long long value = std::llround(model.getObjValue());
+    return {model.isProvenOptimal(), static_cast<int>(value / TermWeight), static_cast<int>(value % TermWeight)};
+}
+
+std::string CellsText(const std::uint8_t *cells, int n) {
+    std::string text;
+    for (int row = 0; row < (1 << n); ++row)
+        text += cells[row] == cvFalse ? '0' : cells[row] == cvTrue ? '1' : '?';
+    return text;
+}
+
+TEST(ExactMinimizerAgainstIntegerProgram, SeededTablesOfSixToEightVariables) {
+    // Shares of ones from sparse to dense, the many-ones side (where the
+    // search is longest) twice; every third table with don't-cares.
+    const int oneShares[] = {10, 30, 50, 70, 90, 95, 85, 60};
+    std::mt19937 random(2026);
+    int compared = 0;
+    for (int t = 0; t < 150; ++t) {
+        const int n = 6 + t % 3;
+        const int ones = oneShares[t % 8];
+        const int dontCares = t % 3 == 0 ? static_cast<int>(random() % 31) : 0;
+        std::uint8_t cells[TableSize] = {};
+        for (int row = 0; row < (1 << n); ++row) {
+            const int roll = static_cast<int>(random() % 100);
+            cells[row] = roll < dontCares ? cvDontCare : static_cast<int>(random() % 100) < ones ? cvTrue : cvFalse;
+        }
+        for (const TResultForm form : {TResultForm::rfSumOfProducts, TResultForm::rfProductOfSums}) {
+            std::uint8_t searched[TableSize] = {};
+            for (int row = 0; row < (1 << n); ++row) {
+                searched[row] = form == TResultForm::rfProductOfSums && cells[row] != cvDontCare
+                                    ? static_cast<std::uint8_t>(cvTrue - cells[row])
+                                    : cells[row];
+            }
+            TExactMinimizer exact;
+            const TMinimalResult got = exact.Minimize(cells, n, form);
+            const IpMinimum want = SolveAsIntegerProgram(searched, n);
+            const std::string where = std::string(form == TResultForm::rfSumOfProducts ? "SOP " : "POS ") +
+                                      CellsText(cells, n);
+            ASSERT_TRUE(want.Proven) << where;
+            ASSERT_TRUE(got.Proven) << where;
+            EXPECT_EQ(static_cast<int>(got.Terms.size()), want.Terms) << where;
+            EXPECT_EQ(got.Literals, want.Literals) << where;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 300);
+}
+
+}  // namespace
