@@ -6,6 +6,7 @@
 // a "proven" cover that is not the least.
 #include "ExactMinimizer.h"
 #include "Minimizer.h"
+#include "TableText.h"
 #include "TruthTable.h"
 
 #include <CbcModel.hpp>
@@ -21,6 +22,7 @@
 #include <vector>
 
 using namespace core;
+using reference::CellsText;
 
 namespace {
 
@@ -76,13 +78,6 @@ IpMinimum SolveAsIntegerProgram(const std::uint8_t *Cells, int N) {
     model.branchAndBound();
     const long long value = std::llround(model.getObjValue());
     return {model.isProvenOptimal(), static_cast<int>(value / TermWeight), static_cast<int>(value % TermWeight)};
-}
-
-std::string CellsText(const std::uint8_t *cells, int n) {
-    std::string text;
-    for (int row = 0; row < (1 << n); ++row)
-        text += cells[row] == cvFalse ? '0' : cells[row] == cvTrue ? '1' : '?';
-    return text;
 }
 
 TEST(ExactMinimizerAgainstIntegerProgram, SeededTablesOfSixToEightVariables) {

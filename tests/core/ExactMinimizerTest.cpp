@@ -18,6 +18,7 @@
 #include <vector>
 
 using namespace core;
+using reference::CellsText;
 
 namespace {
 
@@ -35,13 +36,6 @@ std::string TermsText(const std::vector<TTerm> &terms, int n) {
         }
     }
     return text.empty() ? "(none)" : text;
-}
-
-std::string CellsText(const std::uint8_t *cells, int n) {
-    std::string text;
-    for (int row = 0; row < (1 << n); ++row)
-        text += cells[row] == cvFalse ? '0' : cells[row] == cvTrue ? '1' : '?';
-    return text;
 }
 
 // The first thing in which the exact minimizer's result for the cells

@@ -19,12 +19,12 @@ int LoadTable(const std::string &cells) {
     return n;
 }
 
-std::string TableCells(int N) {
+std::string TableCells(int N) { return CellsText(core::Table, N); }
+
+std::string CellsText(const std::uint8_t *cells, int N) {
     std::string text;
-    for (int row = 0; row < core::RowCount(N); ++row) {
-        const auto cell = core::Table[row];
-        text += cell == core::cvFalse ? '0' : cell == core::cvTrue ? '1' : '?';
-    }
+    for (int row = 0; row < core::RowCount(N); ++row)
+        text += cells[row] == core::cvFalse ? '0' : cells[row] == core::cvTrue ? '1' : '?';
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Tables written as one character a row, row 0 first: "01?1" is a function
@@ -12,5 +13,8 @@ int LoadTable(const std::string &cells);
 
 // The first 2^N cells of core::Table in the same notation.
 std::string TableCells(int N);
+
+// The first 2^N of the given cells in the same notation.
+std::string CellsText(const std::uint8_t *cells, int N);
 
 }  // namespace reference
