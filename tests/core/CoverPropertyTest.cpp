@@ -3,6 +3,7 @@
 #include "ExpressionWriter.h"
 #include "Minimizer.h"
 #include "PlainMinimizer.h"
+#include "RandomTable.h"
 #include "TableText.h"
 #include "TruthTable.h"
 
@@ -68,11 +69,7 @@ TEST(CoverProperty, SeededRandomTablesOfFourToEightVariables) {
     for (int n = 4; n <= 8; ++n) {
         for (int table = 0; table < 1000; ++table) {
             const unsigned oneShare = random() % 101, dontCareShare = random() % 31;
-            for (int row = 0; row < 256; ++row) {
-                const unsigned roll = random() % 100;
-                Table[row] = roll < dontCareShare ? cvDontCare
-                             : random() % 100 < oneShare ? cvTrue : cvFalse;
-            }
+            reference::FillRandomCells(random, Table, TableSize, oneShare, dontCareShare);
             ExpectSoundAndAsPlain(n);
             if (HasFatalFailure())
                 return;

@@ -6,6 +6,7 @@
 // a "proven" cover that is not the least.
 #include "ExactMinimizer.h"
 #include "Minimizer.h"
+#include "RandomTable.h"
 #include "TableText.h"
 #include "TruthTable.h"
 
@@ -36,10 +37,15 @@ struct IpMinimum {
 };
 
 // The fewest terms, then literals, over the primes Simplify's prime search
-// lists for Cells (already inverted for a product of sums).
-IpMinimum SolveAsIntegerProgram(const std::uint8_t *Cells, int N) {
+// lists for Cells, or for the inverted cells for a product of sums.
+IpMinimum SolveAsIntegerProgram(const std::uint8_t *Cells, int N, bool ProductOfSums) {
+    std::uint8_t searched[TableSize] = {};
+    for (int row = 0; row < (1 << N); ++row) {
+        const bool flip = ProductOfSums && Cells[row] != cvDontCare;
+        searched[row] = flip ? static_cast<std::uint8_t>(cvTrue - Cells[row]) : Cells[row];
+    }
     auto primes = std::make_unique<TPrimeSearch>();
-    FindPrimeImplicants(Cells, N, *primes);
+    FindPrimeImplicants(searched, N, *primes);
     if (primes->Ones.Empty() || primes->Zeros.Empty())
         return {true, 0, 0};  // a constant: no term
     std::vector<int> columns;
@@ -83,28 +89,19 @@ IpMinimum SolveAsIntegerProgram(const std::uint8_t *Cells, int N) {
 TEST(ExactMinimizerAgainstIntegerProgram, SeededTablesOfSixToEightVariables) {
     // Shares of ones from sparse to dense, the many-ones side (where the
     // search is longest) twice; every third table with don't-cares.
-    const int oneShares[] = {10, 30, 50, 70, 90, 95, 85, 60};
+    const unsigned oneShares[] = {10, 30, 50, 70, 90, 95, 85, 60};
     std::mt19937 random(2026);
     int compared = 0;
     for (int t = 0; t < 150; ++t) {
         const int n = 6 + t % 3;
-        const int ones = oneShares[t % 8];
-        const int dontCares = t % 3 == 0 ? static_cast<int>(random() % 31) : 0;
+        const unsigned ones = oneShares[t % 8];
+        const unsigned dontCares = t % 3 == 0 ? static_cast<unsigned>(random() % 31) : 0;
         std::uint8_t cells[TableSize] = {};
-        for (int row = 0; row < (1 << n); ++row) {
-            const int roll = static_cast<int>(random() % 100);
-            cells[row] = roll < dontCares ? cvDontCare : static_cast<int>(random() % 100) < ones ? cvTrue : cvFalse;
-        }
+        reference::FillRandomCells(random, cells, 1 << n, ones, dontCares);
         for (const TResultForm form : {TResultForm::rfSumOfProducts, TResultForm::rfProductOfSums}) {
-            std::uint8_t searched[TableSize] = {};
-            for (int row = 0; row < (1 << n); ++row) {
-                searched[row] = form == TResultForm::rfProductOfSums && cells[row] != cvDontCare
-                                    ? static_cast<std::uint8_t>(cvTrue - cells[row])
-                                    : cells[row];
-            }
             TExactMinimizer exact;
             const TMinimalResult got = exact.Minimize(cells, n, form);
-            const IpMinimum want = SolveAsIntegerProgram(searched, n);
+            const IpMinimum want = SolveAsIntegerProgram(cells, n, form == TResultForm::rfProductOfSums);
             const std::string where = std::string(form == TResultForm::rfSumOfProducts ? "SOP " : "POS ") +
                                       CellsText(cells, n);
             ASSERT_TRUE(want.Proven) << where;

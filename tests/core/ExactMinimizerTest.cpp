@@ -4,6 +4,7 @@
 #include "ExpressionParse.h"
 #include "ExpressionWriter.h"
 #include "Minimizer.h"
+#include "RandomTable.h"
 #include "TableText.h"
 #include "TruthTable.h"
 
@@ -66,10 +67,7 @@ std::string DifferenceFromReference(const std::uint8_t *cells, int n, TResultFor
 // set so rows past 2^N hold something too.
 void FillRandomTable(std::mt19937 &random, std::uint8_t *cells) {
     const unsigned oneShare = random() % 101, dontCareShare = random() % 31;
-    for (int row = 0; row < TableSize; ++row) {
-        const unsigned roll = random() % 100;
-        cells[row] = roll < dontCareShare ? cvDontCare : random() % 100 < oneShare ? cvTrue : cvFalse;
-    }
+    reference::FillRandomCells(random, cells, TableSize, oneShare, dontCareShare);
 }
 
 int LiteralsOf(const TTerm *terms, int count) {
