@@ -139,11 +139,17 @@ TCoverSearch::TBound TCoverSearch::Bound(const CellSet &Uncovered) const {
     return bound;
 }
 
+// The multipliers of the measure the search bounds by in its mode, as the
+// last bound left them.
+const std::vector<double> &TCoverSearch::RowPrices() const {
+    return FMode == TMode::mdAnyCover ? FUTerms : FULiterals;
+}
+
 // The row to branch on: of the rows with the fewest open columns, the one
 // the Lagrangian bound prices lowest (on the tables tried its subtrees are
 // the smallest), the first of them on a tie.
 int TCoverSearch::FewestColumnsRow(const CellSet &Uncovered) const {
-    const std::vector<double> &price = FMode == TMode::mdAnyCover ? FUTerms : FULiterals;
+    const std::vector<double> &price = RowPrices();
     int best = -1, bestOpen = 0;
     ForEachRow(Uncovered, [&](int row) {
         int open = 0;
@@ -734,7 +740,7 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
         // multipliers; its columns by their reduced cost under them (the
         // most promising first), then in the prime order.
         const int branchRow = FewestColumnsRow(Uncovered);
-        const std::vector<double> &price = FMode == TMode::mdAnyCover ? FUTerms : FULiterals;
+        const std::vector<double> &price = RowPrices();
         std::vector<int> choices;
         std::vector<double> reduced;
         for (const int c : FColumnsOf[branchRow]) {

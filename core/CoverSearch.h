@@ -91,6 +91,7 @@ private:
     int Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bool ByLiterals, int Iterations);
     bool Tighten(CellSet &Uncovered, int &Literals, int Iterations);
     TBound Bound(const CellSet &Uncovered) const;
+    const std::vector<double> &RowPrices() const;
     int FewestColumnsRow(const CellSet &Uncovered) const;
     void Include(int Column, CellSet &Uncovered, int &Literals);
     void Undo(std::size_t TrailMark, std::size_t ChosenMark);
