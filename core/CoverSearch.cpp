@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace core {
@@ -14,6 +15,16 @@ constexpr int CountRootLagrangeSteps = 30;
 constexpr int Infeasible = 1 << 29;  // a bound above every cover's cost
 constexpr int MaxTightenRounds = 3;  // bounds per node while they take or rule out columns
 constexpr int ScanTerms = 2;  // this few terms left: try the columns, no bound
+// The bound the search acts on is summed in whole units of 1/BoundScale:
+// each multiplier rounded down to such a unit is still a multiplier (any
+// u >= 0 gives a lower bound), and sums of whole numbers are exact, so no
+// rounding can lift a bound past a cover that exists. Multipliers stay
+// within MaxMultiplier, which keeps those sums far inside 64 bits. A node
+// that no cover of its limits lies below has an unbounded bound, and its
+// multipliers grow step by step; the cap keeps them from reaching the nodes
+// after it as a warm start that would make their bounds useless.
+constexpr std::int64_t BoundScale = std::int64_t{1} << 20;
+constexpr double MaxMultiplier = 1 << 16;
 
 // The least whole number not below a bound computed in floating point,
 // held within +-Infeasible: a bound can be unbounded (a column no other can
@@ -21,6 +32,12 @@ constexpr int ScanTerms = 2;  // this few terms left: try the columns, no bound
 // has no int.
 int WholeAbove(double bound) {
     return static_cast<int>(std::clamp(std::ceil(bound - 1e-6), double{-Infeasible}, double{Infeasible}));
+}
+
+// The least whole number not below Units / BoundScale, held as above.
+int WholeAbove(std::int64_t units) {
+    const std::int64_t whole = units >= 0 ? (units + BoundScale - 1) / BoundScale : -(-units / BoundScale);
+    return static_cast<int>(std::clamp<std::int64_t>(whole, -Infeasible, Infeasible));
 }
 
 int RowCount(const CellSet &s) {
@@ -189,12 +206,14 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     FStart.clear();
     FFlat.clear();
     FForced.clear();
+    CellSet reached;
     for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
         if (FState[c] != 0)
             continue;
         const CellSet covered = FRows[c] & Uncovered;
         if (covered.Empty())
             continue;
+        reached |= covered;
         FOpen.push_back(c);
         FStart.push_back(static_cast<int>(FFlat.size()));
         ForEachRow(covered, [&](int row) { FFlat.push_back(static_cast<std::uint8_t>(local[row])); });
@@ -203,8 +222,8 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     const int open = static_cast<int>(FOpen.size());
     if (m == 0)
         return 0;
-    if (open == 0 || (ByLiterals && (TermsLeft <= 0 || TermsLeft > open)))
-        return Infeasible;
+    if (!Within(Uncovered, reached) || (ByLiterals && (TermsLeft <= 0 || TermsLeft > open)))
+        return Infeasible;  // a row no open column covers, or too few columns
 
     std::vector<double> &keptU = ByLiterals ? FULiterals : FUTerms;
     FColumnCost.resize(open);
@@ -222,7 +241,7 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     bool fresh[256];
     for (int r = 0; r < m; ++r) {
         fresh[r] = keptU[rows[r]] < 0;
-        u[r] = fresh[r] ? 1e18 : keptU[rows[r]];
+        u[r] = fresh[r] ? MaxMultiplier : keptU[rows[r]];
     }
     for (int i = 0; i < open; ++i) {
         const double share = cost[i] / (FStart[i + 1] - FStart[i]);
@@ -232,16 +251,28 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
                 u[r] = share;
         }
     }
-    for (int r = 0; r < m; ++r) {
-        if (u[r] > 1e17)
-            return Infeasible;  // a row no open column covers
-    }
     const std::uint8_t *flat = FFlat.data();
     const int *start = FStart.data();
 
-    // By literals: the TermsLeft-th least reduced cost and the next one.
-    double lastPicked = 0, firstLeft = 0;
-    auto evaluate = [&](bool gradient) {
+    // The columns the bound takes: by literals the TermsLeft of least
+    // reduced cost, by terms every one of negative reduced cost.
+    auto pick = [&](const auto *reducedCost) {
+        if (ByLiterals) {
+            for (int i = 0; i < open; ++i) {
+                order[i] = i;
+                picked[i] = 0;
+            }
+            auto less = [&](int a, int b) { return reducedCost[a] < reducedCost[b]; };
+            std::nth_element(order, order + TermsLeft - 1, order + open, less);
+            for (int k = 0; k < TermsLeft; ++k)
+                picked[order[k]] = 1;
+        } else {
+            for (int i = 0; i < open; ++i)
+                picked[i] = reducedCost[i] < 0;
+        }
+    };
+    // The bound at u and its subgradient.
+    auto evaluate = [&] {
         double bound = 0;
         for (int r = 0; r < m; ++r) {
             bound += u[r];
@@ -263,31 +294,13 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
                 s0 += u[flat[k]];
             reduced[i] = cost[i] - ((s0 + s1) + (s2 + s3));
         }
-        if (ByLiterals) {
-            for (int i = 0; i < open; ++i) {
-                order[i] = i;
-                picked[i] = 0;
-            }
-            auto less = [&](int a, int b) { return reduced[a] < reduced[b]; };
-            std::nth_element(order, order + TermsLeft - 1, order + open, less);
-            lastPicked = reduced[order[TermsLeft - 1]];
-            for (int k = 0; k < TermsLeft; ++k)
-                picked[order[k]] = 1;
-            firstLeft = 1e18;
-            for (int k = TermsLeft; k < open; ++k)
-                firstLeft = std::min(firstLeft, reduced[order[k]]);
-        } else {
-            for (int i = 0; i < open; ++i)
-                picked[i] = reduced[i] < 0;
-        }
+        pick(reduced);
         for (int i = 0; i < open; ++i) {
             if (!picked[i])
                 continue;
             bound += reduced[i];
-            if (gradient) {
-                for (int k = start[i]; k < start[i + 1]; ++k)
-                    grad[flat[k]] -= 1;
-            }
+            for (int k = start[i]; k < start[i + 1]; ++k)
+                grad[flat[k]] -= 1;
         }
         return bound;
     };
@@ -299,7 +312,7 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     for (int it = 0; it < mostSteps; ++it) {
         if (it >= Iterations && Room - best > 1.25)
             break;
-        const double bound = evaluate(true);
+        const double bound = evaluate();
         if (bound > best + 1e-9) {
             best = bound;
             sinceBetter = 0;
@@ -331,27 +344,52 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
         }
         const double t = step * (std::max<double>(Room, best + 1.0) - bound) / norm;
         for (int r = 0; r < m; ++r)
-            u[r] = std::max(0.0, u[r] + t * direction[r]);
+            u[r] = std::clamp(u[r] + t * direction[r], 0.0, MaxMultiplier);
     }
-    for (int r = 0; r < m; ++r) {
-        u[r] = bestU[r];
-        keptU[rows[r]] = u[r];
-    }
-    best = evaluate(false);
+    for (int r = 0; r < m; ++r)
+        keptU[rows[r]] = bestU[r];
 
-    const int result = WholeAbove(best);
+    // The bound acted on, at the best multipliers, in exact units.
+    std::int64_t units[256], bound = 0;
+    for (int r = 0; r < m; ++r) {
+        units[r] = static_cast<std::int64_t>(bestU[r] * BoundScale);
+        bound += units[r];
+    }
+    FReducedUnits.resize(open);
+    std::int64_t *reducedUnits = FReducedUnits.data();
+    for (int i = 0; i < open; ++i) {
+        std::int64_t sum = 0;
+        for (int k = start[i]; k < start[i + 1]; ++k)
+            sum += units[flat[k]];
+        reducedUnits[i] = static_cast<std::int64_t>(cost[i]) * BoundScale - sum;
+    }
+    pick(reducedUnits);
+    // By literals: the TermsLeft-th least reduced cost and the next one.
+    std::int64_t lastPickedUnits = 0, firstLeftUnits = std::numeric_limits<std::int64_t>::max() / 4;
+    if (ByLiterals) {
+        lastPickedUnits = reducedUnits[order[TermsLeft - 1]];
+        for (int k = TermsLeft; k < open; ++k)
+            firstLeftUnits = std::min(firstLeftUnits, reducedUnits[order[k]]);
+    }
+    for (int i = 0; i < open; ++i) {
+        if (picked[i])
+            bound += reducedUnits[i];
+    }
+
+    const int result = WholeAbove(bound);
     if (result < Room) {
         for (int i = 0; i < open; ++i) {
             // Taking a column the bound left out, or leaving out one it
             // took: by literals, each swaps with the nearest other column.
-            const double taken = ByLiterals ? (picked[i] ? 0.0 : reduced[i] - lastPicked)
-                                            : std::max(0.0, reduced[i]);
-            const double dropped = ByLiterals ? (picked[i] ? firstLeft - reduced[i] : 0.0)
-                                              : std::max(0.0, -reduced[i]);
-            if (taken > 0 && WholeAbove(best + taken) >= Room) {
+            const std::int64_t r = reducedUnits[i];
+            const std::int64_t taken =
+                ByLiterals ? (picked[i] ? 0 : r - lastPickedUnits) : std::max<std::int64_t>(0, r);
+            const std::int64_t dropped =
+                ByLiterals ? (picked[i] ? firstLeftUnits - r : 0) : std::max<std::int64_t>(0, -r);
+            if (taken > 0 && WholeAbove(bound + taken) >= Room) {
                 FState[FOpen[i]] = -1;
                 FTrail.push_back(FOpen[i]);
-            } else if (dropped > 0 && WholeAbove(best + dropped) >= Room) {
+            } else if (dropped > 0 && WholeAbove(bound + dropped) >= Room) {
                 FForced.push_back(FOpen[i]);
             }
         }

@@ -123,6 +123,7 @@ private:
     std::vector<char> FPicked;
     std::vector<std::uint8_t> FFlat;  // local row numbers
     std::vector<double> FColumnCost, FReduced;  // per open column
+    std::vector<std::int64_t> FReducedUnits;  // per open column, in the bound's exact units
 
     TMode FMode = TMode::mdAnyCover;
     int FTermLimit = 0, FLiteralLimit = 0;

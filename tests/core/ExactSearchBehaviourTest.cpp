@@ -156,6 +156,37 @@ TEST(ExactMinimizer, EightVariableMinimaAndCounts) {
     }
 }
 
+// Symmetric functions with don't-cares, changed in a few cells, whose
+// search meets nodes that no cover lies below: there the bound grows without
+// limit, and its multipliers, kept as the next nodes' start, once grew so
+// large that the bound summed in floating point lost whole literals and cut
+// the least cover. Both were called proven with one literal too many (50 and
+// 78); an integer-programming solver gives these minima.
+TEST(ExactMinimizer, GrownMultipliersNeverCutTheLeastCover) {
+    struct Case {
+        const char *cells;
+        std::size_t terms;
+        int literals;
+    } cases[] = {
+        {"0??????1???1?11????1?11??11?1??0???1?11??11?1??0?11?10?01??0?000???1?11??11?1??0?11?1??11??0?000?11?"
+         "1??01??0?0001??0?000?0000001",
+         12, 49},
+        {"0??0?000?000000??000000?000?0??10000000?000?0??1000?0??10??1?11??000000?000?0??1000?0??10??1?11?000?"
+         "0??10??1?1??0??1??1??11?1????000000?000?0??1000?0??10??1?11?000?0???0??1?11?0??1?11??11?1?1?0?1?0??1"
+         "0??1?11?0??1?11??11?1???0??1?11??11?1????1?11???1??????0",
+         16, 77},
+    };
+    for (const Case &c : cases) {
+        const std::vector<std::uint8_t> cells = Cells(c.cells);
+        const TMinimalResult r = Minimal(cells);
+        EXPECT_TRUE(r.Proven) << c.cells;
+        EXPECT_EQ(r.Terms.size(), c.terms) << c.cells;
+        EXPECT_EQ(r.Literals, c.literals) << c.cells;
+        EXPECT_GE(r.Solutions, 1) << c.cells;
+        EXPECT_EQ(CoverProblem(cells, r, false), "") << c.cells;
+    }
+}
+
 // Its search meets nodes where every open prime must be taken, so that the
 // bound for leaving one out is unbounded; the fuzzer's sanitizers caught it
 // turned into an int.
