@@ -1,6 +1,7 @@
 #include "CoverSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -41,8 +42,7 @@ int WholeAbove(std::int64_t units) {
 }
 
 int RowCount(const CellSet &s) {
-    return __builtin_popcountll(s.w[0]) + __builtin_popcountll(s.w[1]) + __builtin_popcountll(s.w[2]) +
-           __builtin_popcountll(s.w[3]);
+    return std::popcount(s.w[0]) + std::popcount(s.w[1]) + std::popcount(s.w[2]) + std::popcount(s.w[3]);
 }
 
 bool Within(const CellSet &a, const CellSet &b) { return (a & ~b).Empty(); }
@@ -51,7 +51,7 @@ template <typename Visit>
 void ForEachRow(const CellSet &s, Visit visit) {
     for (int word = 0; word < 4; ++word) {
         for (std::uint64_t bits = s.w[word]; bits != 0; bits &= bits - 1)
-            visit(word * 64 + __builtin_ctzll(bits));
+            visit(word * 64 + std::countr_zero(bits));
     }
 }
 
@@ -103,6 +103,7 @@ bool TCoverSearch::Propagate(CellSet &Uncovered, int &Literals) {
             if (open == 0) {
                 dead = true;
             } else if (open == 1) {
+                Log(TCoverReduction::TKind::ckTake, row, last, -1);
                 Include(last, Uncovered, Literals);
                 changed = true;
             }
@@ -409,6 +410,7 @@ bool TCoverSearch::DropDominated(const CellSet &Need, bool DropEqualColumns, boo
     for (int c = 0; c < columns; ++c) {
         if (FState[c] == 0) {
             if ((FRows[c] & Need).Empty()) {
+                Log(TCoverReduction::TKind::ckColumnUnneeded, -1, c, -1);
                 FState[c] = -1;
                 FTrail.push_back(c);
             } else {
@@ -434,6 +436,7 @@ bool TCoverSearch::DropDominated(const CellSet &Need, bool DropEqualColumns, boo
                                               : FCost[k] < FCost[j] ||
                                                     (DropEqualColumns && FCost[k] == FCost[j] && betterCover);
             if (worse) {
+                Log(TCoverReduction::TKind::ckColumnWorse, -1, j, k);
                 FState[j] = -1;
                 FTrail.push_back(j);
                 changed = true;
@@ -474,6 +477,7 @@ void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
             }
             Remove(implied, row);
             if (any && !implied.Empty()) {
+                ForEachRow(implied, [&](int gone) { Log(TCoverReduction::TKind::ckRowImplied, gone, -1, row); });
                 Need &= ~implied;
                 changed = true;
             }
@@ -481,9 +485,16 @@ void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
     }
 }
 
+void TCoverSearch::Log(TCoverReduction::TKind Kind, int Row, int Column, int By) {
+    if (FLog != nullptr)
+        FLog->push_back({Kind, Row, Column, By});
+}
+
 void TCoverSearch::Reduce(const CellSet &Need) {
     CellSet need = Need;
+    FLog = ReductionLog;
     ReduceRoot(need, false);
+    FLog = nullptr;
     Fixed.assign(FChosen.begin(), FChosen.end());
     std::sort(Fixed.begin(), Fixed.end());
     // The reduced state stays as the base of every part's search.
@@ -516,6 +527,15 @@ void TCoverSearch::Reduce(const CellSet &Need) {
         Parts.push_back(part);
         left &= ~part;
     }
+}
+
+std::vector<int> TCoverSearch::OpenColumns(const CellSet &Rows) const {
+    std::vector<int> open;
+    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
+        if (FState[c] == 0 && !(FRows[c] & Rows).Empty())
+            open.push_back(c);
+    }
+    return open;
 }
 
 TCoverCost TCoverSearch::CostOf(const std::vector<int> &Cover) const {
@@ -616,6 +636,7 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost
         fixedLiterals += FCost[c];
     const TBound root = Bound(need);
     RootBound = fixedTerms + root.Terms;
+    FRootTermsBound = std::min(RootBound, BestCost.Terms);
     if (BestCost.Terms <= RootBound && BestCost.Literals <= fixedLiterals + root.Literals) {
         RootBound = BestCost.Terms;  // the start is already the least cost
         return finish();
@@ -631,6 +652,7 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost
         const int termsLeft = BestCost.Terms - fixedTerms;
         RootBound = std::max(RootBound,
                              fixedTerms + Lagrange(need, termsLeft + 1, termsLeft, false, RootLagrangeSteps));
+        FRootTermsBound = std::min(RootBound, BestCost.Terms);
     }
     FMode = TMode::mdAnyCover;
     for (; RootBound < BestCost.Terms; ++RootBound) {
@@ -735,6 +757,8 @@ bool TCoverSearch::Take(int First, int Second, int Literals) {
         if (Literals == FLiteralLimit) {
             if (FFound == 0)
                 *FFirst = cover();
+            if (FCovers != nullptr && FFound < FCap)
+                FCovers->push_back(cover());
             FFound += FTwins;
         }
         return FFound > FCap;
@@ -802,7 +826,7 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
 }
 
 bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Cap, std::vector<int> &First,
-                         std::int64_t &Found) {
+                         std::int64_t &Found, std::vector<std::vector<int>> *Covers) {
     const std::vector<signed char> base = FState;
     FMode = TMode::mdCount;
     FTermLimit = Target.Terms;
@@ -811,11 +835,15 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     FFound = 0;
     FTwins = 1;
     FFirst = &First;
+    FCovers = Covers;
     First.clear();
+    if (Covers != nullptr)
+        Covers->clear();
     // The multipliers are warm from the solving: a short run suffices.
     Lagrange(Part, FLiteralLimit + 1, FTermLimit, true, CountRootLagrangeSteps);
     CountNode(Part, 0);
     Found = std::min(FFound, FCap + 1);
+    FCovers = nullptr;
     FTrail.clear();
     FChosen.clear();
     FState = base;
@@ -838,9 +866,11 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
         // each cover with one of them is a cover with `next` in its place
         // (none has two, as one would be redundant and the terms are
         // fewest), so they count with `next` and are left out.
+        // A list of the covers needs each one met in its own place in the
+        // order, so there every column is searched for itself.
         const CellSet rows = FRows[next] & Uncovered;
         std::int64_t twins = 1;
-        for (int c = next + 1; c < static_cast<int>(FRows.size()); ++c) {
+        for (int c = next + 1; c < static_cast<int>(FRows.size()) && FCovers == nullptr; ++c) {
             if (FState[c] == 0 && FCost[c] == FCost[next] && Within(FRows[c] & Uncovered, rows) &&
                 Within(rows, FRows[c])) {
                 FState[c] = -1;

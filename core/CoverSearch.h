@@ -41,6 +41,21 @@ struct TSearchLimits {
     }
 };
 
+// One step of Reduce, for a person to follow: the rows and columns it took
+// out before any search.
+struct TCoverReduction {
+    enum class TKind {
+        ckTake,            // Column is the only open one left for Row: taken
+        ckRowImplied,      // Row goes: every open column of row By covers it too
+        ckColumnWorse,     // Column goes: column By covers all its rows left, for fewer literals
+        ckColumnUnneeded,  // Column goes: it covers no row left
+    };
+    TKind Kind = TKind::ckTake;
+    int Row = -1;
+    int Column = -1;
+    int By = -1;
+};
+
 class TCoverSearch {
 public:
     // ColumnRows[c]: the rows column c covers; Literals[c] >= 0.
@@ -54,6 +69,10 @@ public:
     void Reduce(const CellSet &Need);
     std::vector<int> Fixed;
     std::vector<CellSet> Parts;
+    // When set before Reduce, its steps are appended here in the order made.
+    std::vector<TCoverReduction> *ReductionLog = nullptr;
+    // The columns still open after Reduce that cover a row of Rows, ascending.
+    std::vector<int> OpenColumns(const CellSet &Rows) const;
 
     // The least cost of a part: Best holds a cover of the part (ascending
     // columns) and BestCost its cost, improved in place; OnBetter runs after
@@ -62,13 +81,17 @@ public:
     // cover of the part can do without, as far as proven.
     bool Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost &BestCost, int &RootBound,
                const std::function<void()> &OnBetter);
+    // The terms the last part solved needs at least, as bounded at its root
+    // before any branching.
+    int RootTermsBound() const { return FRootTermsBound; }
 
     // Enumerates the covers of a part that cost exactly Target, the least
     // cost, in the order of their sorted column lists (so First is the
     // earliest), stopping past Cap of them. Found is then Cap + 1 at most.
-    // False when stopped.
+    // False when stopped. With Covers, every cover counted is also listed
+    // there, in that order (at most Cap of them).
     bool Count(const CellSet &Part, TCoverCost Target, std::int64_t Cap, std::vector<int> &First,
-               std::int64_t &Found);
+               std::int64_t &Found, std::vector<std::vector<int>> *Covers = nullptr);
 
     // A quick cover of a part, no redundant column: the start of Solve.
     std::vector<int> GreedyCover(const CellSet &Part, TCoverCost &CoverCost) const;
@@ -134,6 +157,10 @@ private:
     std::int64_t FCap = 0, FFound = 0;
     std::int64_t FTwins = 1;  // the covers each one found below stands for
     std::vector<int> *FFirst = nullptr;
+    std::vector<std::vector<int>> *FCovers = nullptr;  // Count's list, when asked for
+    std::vector<TCoverReduction> *FLog = nullptr;      // Reduce's steps, while it runs
+    int FRootTermsBound = 0;
+    void Log(TCoverReduction::TKind Kind, int Row, int Column, int By);
 };
 
 }  // namespace core

@@ -4,12 +4,42 @@
 #include "TruthTable.h"
 
 #include <algorithm>
+#include <bit>
+#include <iterator>
 
 namespace core {
 
 namespace {
 
-int Literals(const TTerm &t) { return __builtin_popcount(t.Mask); }
+int Literals(const TTerm &t) { return std::popcount(t.Mask); }
+
+// The first Cap covers of the whole, in the order of their sorted column
+// lists, from each part's first covers in that order. Parts share no
+// column, so putting an earlier cover of one part in place of a later one
+// makes an earlier whole: the first Cap wholes are made of each part's first
+// Cap covers, and of the wholes of the parts so far, the first Cap are all
+// the later parts can extend.
+std::vector<std::vector<int>> MinimalCovers(const std::vector<int> &Fixed,
+                                            const std::vector<std::vector<std::vector<int>>> &PartCovers,
+                                            std::int64_t Cap) {
+    std::vector<std::vector<int>> wholes{Fixed};
+    std::sort(wholes[0].begin(), wholes[0].end());
+    for (const auto &covers : PartCovers) {
+        std::vector<std::vector<int>> next;
+        for (const std::vector<int> &whole : wholes) {
+            for (const std::vector<int> &cover : covers) {
+                std::vector<int> joined;
+                std::merge(whole.begin(), whole.end(), cover.begin(), cover.end(), std::back_inserter(joined));
+                next.push_back(std::move(joined));
+            }
+        }
+        std::sort(next.begin(), next.end());
+        if (static_cast<std::int64_t>(next.size()) > Cap)
+            next.resize(static_cast<std::size_t>(Cap));
+        wholes = std::move(next);
+    }
+    return wholes;
+}
 
 }  // namespace
 
@@ -63,6 +93,11 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
         result.Proven = true;
         result.Solutions = 1;
         result.Cancelled = FCancel.load();
+        if (FKeepWorking) {
+            auto working = std::make_shared<TMinimalWorking>();
+            working->Covers.emplace_back();  // the one cover: no term
+            result.Working = std::move(working);
+        }
         return finish(result);
     }
 
@@ -119,7 +154,11 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     }
     Publish(makeResult(greedy, 1));
 
+    std::vector<TCoverReduction> reductions;
+    if (FKeepWorking)
+        search.ReductionLog = &reductions;
     search.Reduce(primes.Ones);
+    search.ReductionLog = nullptr;
     const int parts = static_cast<int>(search.Parts.size());
     std::vector<std::vector<int>> partBest(parts);
     std::vector<TCoverCost> partCost(parts);
@@ -158,9 +197,11 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     };
     publishBetter();
 
+    int coreBound = 0;
     bool complete = true;
     for (int p = 0; p < parts && complete; ++p) {
         complete = search.Solve(search.Parts[p], partBest[p], partCost[p], partBound[p], publishBetter);
+        coreBound += search.RootTermsBound();
         partSolved[p] = complete;
         publishBetter();
     }
@@ -169,19 +210,25 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     // The whole count is the product, so each part is counted only as far
     // as it can keep the product within the cap; once past it, a part's
     // first cover is all that is needed.
+    // A list of the covers needs each part's first MaxSolutions: the first
+    // covers of the whole are made of those.
     std::int64_t solutions = 1;
     bool more = false;
+    std::vector<std::vector<std::vector<int>>> partCovers(parts);
     for (int p = 0; p < parts && complete; ++p) {
         std::vector<int> first;
         std::int64_t found = 0;
-        const std::int64_t cap = more ? 0 : MaxSolutions / solutions;
-        complete = search.Count(search.Parts[p], partCost[p], cap, first, found);
+        const std::int64_t cap = FKeepWorking ? MaxSolutions : more ? 0 : MaxSolutions / solutions;
+        complete = search.Count(search.Parts[p], partCost[p], cap, first, found,
+                                FKeepWorking ? &partCovers[p] : nullptr);
         if (complete && !first.empty())
             partBest[p] = first;
-        if (found > cap)
+        if (found > cap) {
             more = true;
-        else
+        } else if (!more) {
             solutions *= found;
+            more = solutions > MaxSolutions;
+        }
     }
 
     if (complete) {
@@ -193,6 +240,48 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     } else {
         const std::vector<int> cover = whole();
         result = makeResult(search.CostOf(cover) < search.CostOf(greedy) ? cover : greedy, lowerBound());
+    }
+    if (FKeepWorking) {
+        auto working = std::make_shared<TMinimalWorking>();
+        for (const TCoverReduction &r : reductions) {
+            using K = TCoverReduction::TKind;
+            using R = TReduction::TKind;
+            switch (r.Kind) {
+            case K::ckTake:
+                working->Reductions.push_back({R::rkEssential, r.Row, primeOf[r.Column], -1});
+                break;
+            case K::ckRowImplied:
+                working->Reductions.push_back({R::rkRowImplied, r.Row, -1, r.By});
+                break;
+            case K::ckColumnWorse:
+                working->Reductions.push_back({R::rkPrimeDominated, -1, primeOf[r.Column], primeOf[r.By]});
+                break;
+            case K::ckColumnUnneeded:
+                working->Reductions.push_back({R::rkPrimeUnneeded, -1, primeOf[r.Column], -1});
+                break;
+            }
+        }
+        CellSet left;
+        for (const CellSet &part : search.Parts)
+            left |= part;
+        for (int row = 0; row < rows; ++row) {
+            if (left.Has(row))
+                working->CoreRows.push_back(row);
+        }
+        for (const int c : search.OpenColumns(left))
+            working->CorePrimes.push_back(primeOf[c]);
+        for (const int c : search.Fixed)
+            working->TakenPrimes.push_back(primeOf[c]);
+        working->CoreBound = coreBound;
+        if (complete) {
+            for (const std::vector<int> &cover : MinimalCovers(search.Fixed, partCovers, MaxSolutions)) {
+                std::vector<TTerm> terms;
+                for (const int c : cover)
+                    terms.push_back(primes.Terms[primeOf[c]]);
+                working->Covers.push_back(std::move(terms));
+            }
+        }
+        result.Working = std::move(working);
     }
     return finish(result);
 }

@@ -25,6 +25,36 @@ namespace core {
 
 enum class TResultForm { rfSumOfProducts, rfProductOfSums };
 
+// One step of the reductions made before any search, for a person to
+// follow the proof. Rows are table rows; primes are indices in the prime
+// order (TPrimeSearch::Terms for the cells searched: the inverted cells for
+// a product of sums).
+struct TReduction {
+    enum class TKind {
+        rkEssential,       // Prime is the only prime left that covers Row: every cover takes it
+        rkRowImplied,      // Row is dropped: every prime left that covers row By covers Row too
+        rkPrimeDominated,  // Prime is dropped: prime By covers every row left that Prime covers, with fewer literals
+        rkPrimeUnneeded,   // Prime is dropped: it covers no row left
+    };
+    TKind Kind = TKind::rkEssential;
+    int Row = -1;    // rkEssential, rkRowImplied
+    int Prime = -1;  // rkEssential, rkPrimeDominated, rkPrimeUnneeded
+    int By = -1;     // rkRowImplied: a row; rkPrimeDominated: a prime
+};
+
+// The search's working, kept when asked for (TExactMinimizer::KeepWorking).
+struct TMinimalWorking {
+    std::vector<TReduction> Reductions;  // in the order made
+    std::vector<int> CoreRows;     // rows left to cover after them (the cyclic core), ascending
+    std::vector<int> CorePrimes;   // primes still open there, ascending
+    std::vector<int> TakenPrimes;  // primes the reductions took, ascending
+    int CoreBound = 0;             // terms the core needs at least, as bounded before any branching
+    // Every minimal cover, in the tie-break order, each in the prime order;
+    // Covers[0] is the result's Terms. At most MaxSolutions of them (the
+    // result's MoreSolutions says there are more); empty unless proven.
+    std::vector<std::vector<TTerm>> Covers;
+};
+
 struct TMinimalResult {
     // The cover, in the first phase's order (literal count, then mask
     // descending, then Value descending). For a product of sums these are the
@@ -40,6 +70,7 @@ struct TMinimalResult {
     bool MoreSolutions = false;   // there are more than MaxSolutions of them
     bool Cancelled = false;       // Cancel() stopped the search
     std::int64_t Steps = 0;       // search steps spent
+    std::shared_ptr<const TMinimalWorking> Working;  // null unless KeepWorking(true)
 };
 
 struct TMinimalProgress {
@@ -84,6 +115,11 @@ public:
     // search runs on the inverted cells. Never touches the core's globals.
     TMinimalResult Minimize(const std::uint8_t *Cells, int N, TResultForm Form);
 
+    // Before Minimize: keep the working (the reductions, the core and every
+    // minimal cover up to MaxSolutions) in the result. Listing the covers
+    // costs more steps than counting them.
+    void KeepWorking(bool Keep) { FKeepWorking = Keep; }
+
     void Cancel();
     TMinimalProgress Progress() const;
     TMinimalResult BestSoFar() const;
@@ -92,6 +128,7 @@ private:
     void Publish(const TMinimalResult &Best);  // a better cover or bound
 
     std::int64_t FBudget;
+    bool FKeepWorking = false;
     std::unique_ptr<TPrimeSearch> FPrimes;  // 0.5 MB, off the stack
     std::atomic<bool> FCancel{false};
     std::atomic<std::int64_t> FSharedSteps{0};  // Progress reads it between snapshots

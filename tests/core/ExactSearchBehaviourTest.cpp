@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <random>
 #include <string>
 #include <thread>
@@ -266,6 +267,82 @@ TEST(ExactMinimizer, DeterministicNoWorseThanGreedyAndLeavesTheGlobalsAlone) {
         EXPECT_EQ(std::vector<TTerm>(Terms, Terms + TermCount), greedy) << "the exact search changed Terms";
         EXPECT_TRUE(std::equal(cells.begin(), cells.end(), Table)) << "the exact search changed Table";
     }
+}
+
+// The kept working lists every minimal cover the count counts, distinct,
+// each of the least cost, in the tie-break order (the result first); the
+// primes the reductions took are in every one of them, and the rows they
+// dropped are covered by every one too.
+TEST(ExactMinimizer, KeptWorkingListsEveryMinimalCoverInOrder) {
+    std::mt19937 random(23);
+    int listed = 0, withMore = 0;
+    for (int table = 0; table < 60; ++table) {
+        const int n = 1 + table % 8;
+        const TResultForm form = table % 3 == 0 ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts;
+        std::vector<std::uint8_t> cells(1u << n);
+        for (auto &cell : cells)
+            cell = static_cast<std::uint8_t>(random() % 6 == 0 ? cvDontCare : random() % 2);
+        const TMinimalResult counted = Minimal(cells, form);
+        TExactMinimizer keeping;
+        keeping.KeepWorking(true);
+        const TMinimalResult r = keeping.Minimize(cells.data(), n, form);
+        ASSERT_TRUE(r.Proven);
+        ASSERT_NE(r.Working, nullptr);
+        EXPECT_EQ(r.Terms, counted.Terms);
+        EXPECT_EQ(r.Solutions, counted.Solutions);
+        EXPECT_EQ(r.MoreSolutions, counted.MoreSolutions);
+        const auto &covers = r.Working->Covers;
+        if (r.Terms.empty()) {
+            EXPECT_EQ(covers, std::vector<std::vector<TTerm>>(1)) << "a constant: one cover, of no term";
+            continue;
+        }
+        ASSERT_EQ(static_cast<std::int64_t>(covers.size()), r.Solutions);
+        withMore += r.MoreSolutions;
+        EXPECT_EQ(covers[0], r.Terms);
+
+        // Positions in the prime order of the cells searched.
+        std::vector<std::uint8_t> searched = cells;
+        for (auto &cell : searched) {
+            if (form == TResultForm::rfProductOfSums && cell != cvDontCare)
+                cell = static_cast<std::uint8_t>(1 - cell);
+        }
+        auto primes = std::make_unique<TPrimeSearch>();
+        FindPrimeImplicants(searched.data(), n, *primes);
+        auto positions = [&](const std::vector<TTerm> &cover) {
+            std::vector<int> at;
+            for (const TTerm &t : cover)
+                at.push_back(static_cast<int>(std::find(primes->Terms, primes->Terms + primes->Count, t) - primes->Terms));
+            return at;
+        };
+        std::vector<std::vector<int>> seen;
+        for (const auto &cover : covers) {
+            TMinimalResult one;
+            one.Terms = cover;
+            for (const TTerm &t : cover)
+                one.Literals += std::popcount(t.Mask);
+            EXPECT_EQ(CoverProblem(cells, one, form == TResultForm::rfProductOfSums), "");
+            EXPECT_EQ(cover.size(), r.Terms.size());
+            EXPECT_EQ(one.Literals, r.Literals);
+            const std::vector<int> at = positions(cover);
+            EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+            EXPECT_LT(at.back(), primes->Count) << "a term that is not a prime";
+            for (const int taken : r.Working->TakenPrimes)
+                EXPECT_TRUE(std::count(at.begin(), at.end(), taken)) << "a cover without a taken prime";
+            if (!seen.empty()) {
+                EXPECT_LT(seen.back(), at) << "covers out of order or repeated";
+            }
+            seen.push_back(at);
+        }
+        for (const TReduction &step : r.Working->Reductions) {
+            if (step.Kind == TReduction::TKind::rkEssential) {
+                EXPECT_TRUE(std::count(r.Working->TakenPrimes.begin(), r.Working->TakenPrimes.end(), step.Prime));
+                EXPECT_TRUE(primes->CellsOf[step.Prime].Has(step.Row));
+            }
+        }
+        ++listed;
+    }
+    EXPECT_GT(listed, 40);
+    EXPECT_GT(withMore, 0) << "no table had more than the cap of minimal covers";
 }
 
 TEST(ExactMinimizer, ExhaustedBudgetKeepsASoundCoverAndABound) {
