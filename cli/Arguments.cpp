@@ -80,7 +80,7 @@ std::string Quoted(std::string_view text) {
 
 bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::string &Error) {
     Options = TOptions{};
-    bool optionsEnded = false;
+    bool optionsEnded = false, formatGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i] ? argv[i] : "";
         if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
@@ -100,7 +100,7 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
             value = arg.substr(equals + 1);
             hasValue = true;
         }
-        const bool takesValue = name == "--notation" || name == "--vars" || name == "--budget";
+        const bool takesValue = name == "--notation" || name == "--vars" || name == "--budget" || name == "--format";
         if (takesValue && !hasValue) {
             if (i + 1 >= argc) {
                 Error = "option " + std::string(name) + " needs a value";
@@ -123,6 +123,14 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
             Options.Form = core::TResultForm::rfSumOfProducts;
         } else if (name == "--minimal") {
             Options.Minimal = true;
+        } else if (name == "--steps") {
+            Options.Steps = true;
+        } else if (name == "--format") {
+            if (!core::ReportFormatFromName(value, Options.Format)) {
+                Error = "unknown format " + Quoted(value) + " (text, markdown, latex or html)";
+                return false;
+            }
+            formatGiven = true;
         } else if (name == "--notation") {
             if (!core::NotationFromName(value, Options.Notation)) {
                 Error = "unknown notation " + Quoted(value) + " (plain, unicode, latex, c or python)";
@@ -145,6 +153,16 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
             Error = "unknown option " + Quoted(arg) + " (a table that starts with '-' goes after --)";
             return false;
         }
+    }
+    if (formatGiven && !Options.Steps) {
+        Error = "--format is for --steps";
+        return false;
+    }
+    // A report is one document: of one table.
+    if (Options.Steps && !Options.Help && !Options.Version &&
+        (Options.Tables.size() != 1 || Options.Tables[0] == "-")) {
+        Error = "--steps takes one TABLE, not standard input";
+        return false;
     }
     return true;
 }

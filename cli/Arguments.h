@@ -2,6 +2,7 @@
 
 #include "ExactMinimizer.h"
 #include "Notation.h"
+#include "ReportDocument.h"
 
 #include <cstdint>
 #include <string>
@@ -20,6 +21,8 @@ struct TOptions {
     std::int64_t Budget = 0;  // 0: the exact minimizer's own default
     core::TNotation Notation = core::TNotation::nPlain;
     int NumVars = 0;  // --vars N; 0 when not given
+    bool Steps = false;  // --steps: the working of one table as a report
+    core::TReportFormat Format = core::TReportFormat::rpText;  // --format, for --steps
     // In the order given; "-" stands for standard input.
     std::vector<std::string> Tables;
 };

@@ -6,6 +6,8 @@
 #include "Notation.h"
 #include "TableParse.h"
 #include "TruthTable.h"
+#include "Working.h"
+#include "WorkingReport.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +54,11 @@ const char HelpText[] =
     "                      c        c | (a & b), (a | c) & (b | c), ~a\n"
     "                               (bitwise: the lowest bit is the value)\n"
     "                      python   c or a and b, (a or c) and (b or c), not a\n"
+    "  --steps           the working instead of the result: the prime implicants,\n"
+    "                    the chart, the greedy pass (with --minimal the exact\n"
+    "                    search and every minimal solution), for one TABLE\n"
+    "  --format NAME     the working's format: text (the default), markdown,\n"
+    "                    latex (a complete document for pdflatex) or html\n"
     "  --vars N          the number of variables, 1 to 8, for minterm lists; a\n"
     "                    column must then have 2^N values\n"
     "  -h, --help        print this help and exit\n"
@@ -96,7 +103,9 @@ public:
             Raise(esBadTable);
             return;
         }
-        if (FOptions.Minimal)
+        if (FOptions.Steps)
+            PrintSteps(table, label);
+        else if (FOptions.Minimal)
             PrintMinimal(table, label);
         else
             Print(Greedy(table));
@@ -171,20 +180,37 @@ private:
                                      FOptions.Notation);
     }
 
+    std::int64_t Budget() const {
+        return FOptions.Budget > 0 ? FOptions.Budget : core::TExactMinimizer::DefaultBudget;
+    }
+
     // The exact minimizer's cover; when the budget ran out before the proof,
     // the best cover found, and a line on standard error after it.
     void PrintMinimal(const core::TParsedTable &table, const std::string &label) {
-        const std::int64_t budget = FOptions.Budget > 0 ? FOptions.Budget : core::TExactMinimizer::DefaultBudget;
-        core::TExactMinimizer minimizer(budget);
+        core::TExactMinimizer minimizer(Budget());
         const core::TMinimalResult result = minimizer.Minimize(table.Cells, table.NumVars, FOptions.Form);
         Print(core::WriteExpression(result.Terms, table.NumVars, FOptions.Form, HasOne(table), FOptions.Notation));
-        if (!result.Proven) {
-            Complain(label + ": the minimum is not proven within the budget of " + std::to_string(budget) +
-                     " steps: the cover printed has " + std::to_string(result.Terms.size()) +
-                     " terms, and no cover has fewer than " + std::to_string(result.LowerBound) +
-                     " (raise the budget with --budget STEPS)");
-            Raise(esNotProven);
-        }
+        if (!result.Proven)
+            NotProven(label, static_cast<int>(result.Terms.size()), result.LowerBound);
+    }
+
+    // --steps: the working of the table as a report, of the greedy result
+    // or with --minimal of the minimum.
+    void PrintSteps(const core::TParsedTable &table, const std::string &label) {
+        core::TWorkingBuilder builder(Budget());
+        const core::TWorking working =
+            builder.Build(table.Cells, table.NumVars, FOptions.Form,
+                          FOptions.Minimal ? core::TWorkingKind::wkMinimal : core::TWorkingKind::wkGreedy);
+        FOut += core::WriteWorkingReport(working, FOptions.Format);
+        if (FOptions.Minimal && !working.Minimal.Proven)
+            NotProven(label, static_cast<int>(working.Result.size()), working.Minimal.LowerBound);
+    }
+
+    void NotProven(const std::string &label, int terms, int lowerBound) {
+        Complain(label + ": the minimum is not proven within the budget of " + std::to_string(Budget()) +
+                 " steps: the cover printed has " + std::to_string(terms) + " terms, and no cover has fewer than " +
+                 std::to_string(lowerBound) + " (raise the budget with --budget STEPS)");
+        Raise(esNotProven);
     }
 
     // Decides the constant when the list is empty, as the window's writers do.

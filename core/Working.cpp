@@ -258,7 +258,7 @@ TWorking TWorkingBuilder::Build(const std::uint8_t *Cells, int N, TResultForm Fo
                 m.Solutions.push_back(primesOf(cover));
         }
         w.Result = primesOf(result.Terms);
-        if (m.Solutions.empty())
+        if (m.Solutions.empty() && m.Proven)  // a constant: no search, one solution
             m.Solutions.push_back(w.Result);
     }
 

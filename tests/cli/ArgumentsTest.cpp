@@ -104,6 +104,11 @@ TEST(Arguments, RejectsWhatItDoesNotKnow) {
         {{"--budget", "1e6"}, "'1e6'"},
         {{"--budget"}, "needs a value"},
         {{"--\x01\xff"}, "'--?" "?'"},
+        {{"--steps", "--format", "pdf", "01"}, "unknown format 'pdf'"},
+        {{"--format", "latex", "01"}, "--format is for --steps"},
+        {{"--steps", "01", "10"}, "--steps takes one TABLE"},
+        {{"--steps", "-"}, "--steps takes one TABLE"},
+        {{"--steps"}, "--steps takes one TABLE"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.says);
@@ -113,6 +118,17 @@ TEST(Arguments, RejectsWhatItDoesNotKnow) {
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
     }
+}
+
+TEST(Arguments, StepsTakeAFormat) {
+    TOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"--format=html", "--minimal", "--steps", "01"}, options, error)) << error;
+    EXPECT_TRUE(options.Steps);
+    EXPECT_TRUE(options.Minimal);
+    EXPECT_EQ(options.Format, core::TReportFormat::rpHtml);
+    ASSERT_TRUE(Parse({"--steps", "01"}, options, error)) << error;
+    EXPECT_EQ(options.Format, core::TReportFormat::rpText);
 }
 
 TEST(Arguments, QtsWindowOptionsAloneStartTheWindow) {

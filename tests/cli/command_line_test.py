@@ -294,6 +294,24 @@ def test_minimal():
     check(status == 1 and len(err.splitlines()) == 2, f"unproven and bad: {status} {err!r}")
 
 
+def test_steps():
+    # The working of one table, in each format, ends at the result the
+    # command prints.
+    for form, result in (([], "c + ab"), (["--pos"], "(a+c) (b+c)")):
+        status, out, err = run("--steps", *form, "01010111")
+        check(status == 0 and err == "" and "The greedy pass" in out and result + ":" in out,
+              f"--steps {form}: {status} {err!r}")
+    for name, start in (("text", "Minimal sum"), ("markdown", "# Minimal sum"), ("latex", "%"),
+                        ("html", "<!DOCTYPE html>")):
+        status, out, err = run("--steps", "--minimal", "--format", name, "1111111111100111")
+        check(status == 0 and out.startswith(start) and "inimal solutions" in out, f"--format {name}: {status}")
+    hard = "".join("1" if 3 <= bin(r).count("1") <= 5 else "0" for r in range(256))
+    status, out, err = run("--steps", "--minimal", "--budget", "1", hard)
+    check(status == 3 and "not proven" in out and "not proven within the budget" in err, f"--steps unproven: {status}")
+    status, out, err = run("--steps", "01", "10")
+    check(status == 2 and out == "" and "one TABLE" in err, f"--steps with two tables: {status}")
+
+
 def test_input_and_output_errors():
     for args in (["01"], ["--help"], ["--version"]):
         with open("/dev/full", "wb") as full:
@@ -308,7 +326,8 @@ def test_input_and_output_errors():
 def test_help_and_version():
     status, out, err = run("--help")
     check(status == 0 and err == "", f"--help: {status} {err!r}")
-    for word in ("--pos", "--minimal", "--budget", "--notation", "--vars", "unicode", "latex", "python",
+    for word in ("--pos", "--minimal", "--budget", "--notation", "--vars", "--steps", "--format", "markdown",
+                 "html", "unicode", "latex", "python",
                  "m(1,3,5,6,7)", "Exit status", "  3  "):
         check(word in out, f"--help does not mention {word}")
     status, out, err = run("-h")
@@ -319,7 +338,7 @@ def test_help_and_version():
 
 
 for test in (test_examples, test_fixed_notations, test_python_and_unicode_notations, test_c_notation,
-             test_minterm_lists, test_batches, test_minimal, test_bad_input, test_input_and_output_errors,
+             test_minterm_lists, test_batches, test_minimal, test_steps, test_bad_input, test_input_and_output_errors,
              test_help_and_version):
     test()
 shutil.rmtree(PREFIX)
