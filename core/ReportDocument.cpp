@@ -276,8 +276,10 @@ std::string LatexCell(const TReportCell &cell) {
 std::string LatexTable(const TReportTable &table) {
     const std::size_t columns = table.Header.size();
     std::string spec;
-    for (std::size_t c = 0; c < columns; ++c)
-        spec += c < table.Align.size() ? table.Align[c] : 'l';
+    for (std::size_t c = 0; c < columns; ++c) {
+        const char align = c < table.Align.size() ? table.Align[c] : 'l';
+        spec += align == 'p' ? std::string(">{\\raggedright\\arraybackslash}p{6cm}") : std::string(1, align);
+    }
     std::string header;
     for (std::size_t c = 0; c < columns; ++c)
         header += (c == 0 ? "" : " & ") + LatexCell(table.Header[c]);
@@ -297,6 +299,7 @@ std::string LatexReport(const TReportDocument &document) {
         "% settle their column widths).\n"
         "\\documentclass[a4paper,11pt]{article}\n"
         "\\usepackage[margin=2cm]{geometry}\n"
+        "\\usepackage{array}\n"
         "\\usepackage{longtable}\n"
         "\\usepackage{karnaugh-map}\n"
         "\\setlength{\\parindent}{0pt}\n"

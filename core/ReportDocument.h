@@ -52,7 +52,9 @@ struct TReportCell {
 struct TReportTable {
     std::vector<TReportCell> Header;
     std::vector<std::vector<TReportCell>> Rows;
-    std::string Align;  // one of 'l', 'r', 'c' per column
+    // One of 'l', 'r', 'c' per column, or 'p' for a long text that LaTeX
+    // wraps (left-aligned elsewhere).
+    std::string Align;
 };
 
 // A Karnaugh map of a table with the loops of a cover: for the LaTeX

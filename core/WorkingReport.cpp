@@ -119,7 +119,7 @@ private:
         doc.Paragraph({Words(Plural(static_cast<std::int64_t>(w.Primes.size()), "prime implicant", "prime implicants") +
                              (pos ? " of the inverted table, each written as the sum it stands for:" : ":"))});
         TReportTable table;
-        table.Align = "llcrll";
+        table.Align = "llcrpp";
         for (const char *head : {"Prime", "Term", "Pattern", "Literals", "Rows covered", "Don't-cares used"})
             table.Header.push_back(Cell(head));
         for (std::size_t i = 0; i < w.Primes.size(); ++i) {
@@ -158,12 +158,12 @@ private:
                 const TCombinationColumn &before = w.Columns[k - 1];
                 for (const TCombination &c : before.Combinations) {
                     std::string &text = from[c.Into];
-                    text += (text.empty() ? "" : "; ") + Numbers(RowsOf(before.Implicants[c.First].Term, w.NumVars)) +
-                            " + " + Numbers(RowsOf(before.Implicants[c.Second].Term, w.NumVars));
+                    text += (text.empty() ? "" : ", ") + PatternText(before.Implicants[c.First].Term, w.NumVars) +
+                            " + " + PatternText(before.Implicants[c.Second].Term, w.NumVars);
                 }
             }
             TReportTable table;
-            table.Align = k == 0 ? "rllll" : "rlllll";
+            table.Align = k == 0 ? "rplll" : "rplpl";
             for (const char *head : {"Group", "Rows", "Pattern"})
                 table.Header.push_back(Cell(head));
             if (k > 0)
@@ -235,7 +235,7 @@ private:
                                  "marks to read, so each row to cover lists the primes that cover it. A row with "
                                  "one prime makes that prime essential (in bold).")});
             TReportTable table;
-            table.Align = "rlrl";
+            table.Align = "rlrp";
             table.Header = {Cell("Row"), Cell("Binary"), Cell("Primes"), Cell("Covered by")};
             for (const int row : w.Rows) {
                 std::vector<int> by;
@@ -273,7 +273,7 @@ private:
                              TermWord() + " still in the list (an earlier prime, or a later one that was kept); "
                              "otherwise it is kept for a row only it covers among them.")});
         TReportTable table;
-        table.Align = "rllll";
+        table.Align = "rlllp";
         table.Header = {Cell("Step"), Cell("Prime"), Cell("Term"), Cell("Decision"), Cell("Why")};
         int step = 0;
         for (const TGreedyTrial &trial : w.Trials) {
@@ -376,8 +376,8 @@ private:
                              "earlier one); the first is the one the program shows.")});
         std::vector<TRun> solutions;
         for (std::size_t i = 0; i < m.Solutions.size(); ++i) {
-            TRun item = {Words(std::to_string(i + 1) + ". "), Expression(m.Solutions[i]),
-                         Words(" (" + Primes(m.Solutions[i]) + ")" + (i == 0 ? ", shown" : ""))};
+            TRun item = {Words("Solution " + std::to_string(i + 1) + (i == 0 ? ", shown: " : ": ")),
+                         Expression(m.Solutions[i]), Words(" (" + Primes(m.Solutions[i]) + ")")};
             solutions.push_back(std::move(item));
         }
         doc.List(std::move(solutions));
