@@ -14,12 +14,19 @@ constexpr const char *FormatNames[] = {"text", "markdown", "latex", "html"};
 
 // ---- plain text and Markdown ----
 
-std::string PlainRun(const TRun &run, bool markdown) {
+// Marks a space inside an expression, so that wrapping keeps the
+// expression on one line; Wrapped turns it back into a space.
+constexpr char KeepTogether = '\x01';
+
+std::string PlainRun(const TRun &run, bool markdown, bool wrapping = false) {
     std::string text;
     for (const TSpan &span : run) {
         if (!markdown || span.Kind == TSpan::TKind::skText) {
             if (!markdown) {
-                text += span.Text;
+                std::string part = span.Text;
+                if (wrapping && span.Kind != TSpan::TKind::skText)
+                    std::replace(part.begin(), part.end(), ' ', KeepTogether);
+                text += part;
                 continue;
             }
             // Markdown: the characters that would start emphasis, a table
@@ -73,7 +80,9 @@ std::string Wrapped(const std::string &text, std::size_t width) {
         line += (line.empty() ? "" : " ") + word;
         at = end + 1;
     }
-    return out + line + '\n';
+    out += line + '\n';
+    std::replace(out.begin(), out.end(), KeepTogether, ' ');
+    return out;
 }
 
 std::string PlainTable(const TReportTable &table, bool markdown) {
@@ -185,11 +194,11 @@ std::string PlainReport(const TReportDocument &document, bool markdown) {
             break;
         }
         case TReportBlock::TKind::bkParagraph:
-            out += markdown ? PlainRun(block.Text, true) + "\n" : Wrapped(PlainRun(block.Text, false), 78);
+            out += markdown ? PlainRun(block.Text, true) + "\n" : Wrapped(PlainRun(block.Text, false, true), 78);
             break;
         case TReportBlock::TKind::bkList:
             for (const TRun &item : block.Items) {
-                const std::string text = PlainRun(item, markdown);
+                const std::string text = PlainRun(item, markdown, !markdown);
                 if (markdown) {
                     out += "- " + text + "\n";
                 } else {
@@ -272,13 +281,29 @@ std::string LatexCell(const TReportCell &cell) {
     return cell.Strong && !text.empty() ? "\\textbf{" + text + "}" : text;
 }
 
-// A table that may run over pages, its header repeated on each.
+// A table that may run over pages, its header repeated on each. A 'p'
+// column whose text runs long wraps within a share of the line; a short
+// one stays as narrow as its text.
 std::string LatexTable(const TReportTable &table) {
+    constexpr std::size_t LongText = 40;
     const std::size_t columns = table.Header.size();
+    std::vector<bool> wraps(columns, false);
+    int wrapping = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+        if (c >= table.Align.size() || table.Align[c] != 'p')
+            continue;
+        for (const auto &row : table.Rows) {
+            if (c < row.size() && PlainRun(row[c].Content, false).size() > LongText)
+                wraps[c] = true;
+        }
+        wrapping += wraps[c];
+    }
+    const std::string share = wrapping > 1 ? "0.3" : "0.4";
     std::string spec;
     for (std::size_t c = 0; c < columns; ++c) {
         const char align = c < table.Align.size() ? table.Align[c] : 'l';
-        spec += align == 'p' ? std::string(">{\\raggedright\\arraybackslash}p{6cm}") : std::string(1, align);
+        spec += wraps[c] ? ">{\\raggedright\\arraybackslash}p{" + share + "\\linewidth}"
+                         : std::string(1, align == 'p' ? 'l' : align);
     }
     std::string header;
     for (std::size_t c = 0; c < columns; ++c)
@@ -303,11 +328,13 @@ std::string LatexReport(const TReportDocument &document) {
         "\\usepackage{longtable}\n"
         "\\usepackage{karnaugh-map}\n"
         "\\setlength{\\parindent}{0pt}\n"
+        "\\setlength{\\tabcolsep}{4pt}\n"
         "\\setlength{\\parskip}{0.6em}\n"
         "\\title{" + LatexText(document.Title) + "}\n"
         "\\date{}\n"
         "\\begin{document}\n"
-        "\\maketitle\n";
+        "\\maketitle\n"
+        "\\raggedright\n";
     for (const TReportBlock &block : document.Blocks) {
         switch (block.Kind) {
         case TReportBlock::TKind::bkHeading:

@@ -85,10 +85,17 @@ private:
         std::string column;
         for (const std::uint8_t cell : w.Cells)
             column += cell == cvTrue ? '1' : cell == cvFalse ? '0' : '?';
-        doc.Paragraph({Words(Plural(w.NumVars, "variable", "variables") + ", " + Letters() + " (" +
-                             (w.NumVars == 1 ? "the" : "a is the most significant") +
-                             " bit of the row number). The output column, row 0 first: "),
-                       Code(column), Words(".")});
+        // In groups of 8 rows, so that a long column wraps.
+        TRun text = {Words(Plural(w.NumVars, "variable", "variables") + ", " + Letters() + " (" +
+                           (w.NumVars == 1 ? "the" : "a is the most significant") +
+                           " bit of the row number). The output column, row 0 first: ")};
+        for (std::size_t at = 0; at < column.size(); at += 8) {
+            if (at > 0)
+                text.push_back(Words(" "));
+            text.push_back(Code(column.substr(at, 8)));
+        }
+        text.push_back(Words("."));
+        doc.Paragraph(std::move(text));
         if (pos)
             doc.Paragraph({Words("A product of sums covers the 0 cells: each sum is 0 on exactly the cells of "
                                  "a product term of the inverted table, so the working is that of the inverted "
@@ -119,8 +126,8 @@ private:
         doc.Paragraph({Words(Plural(static_cast<std::int64_t>(w.Primes.size()), "prime implicant", "prime implicants") +
                              (pos ? " of the inverted table, each written as the sum it stands for:" : ":"))});
         TReportTable table;
-        table.Align = "llcrpp";
-        for (const char *head : {"Prime", "Term", "Pattern", "Literals", "Rows covered", "Don't-cares used"})
+        table.Align = "llcrp";
+        for (const char *head : {"Prime", "Term", "Pattern", "Literals", "Rows covered (don't-cares used)"})
             table.Header.push_back(Cell(head));
         for (std::size_t i = 0; i < w.Primes.size(); ++i) {
             const TWorkingPrime &p = w.Primes[i];
@@ -128,8 +135,8 @@ private:
                                   Cell(TRun{Term(static_cast<int>(i))}),
                                   Cell(TRun{Code(PatternText(p.Term, w.NumVars))}),
                                   Cell(std::to_string(p.Literals)),
-                                  Cell(p.Rows.empty() ? "none" : Numbers(p.Rows)),
-                                  Cell(Numbers(p.DontCares))});
+                                  Cell((p.Rows.empty() ? std::string("none") : Numbers(p.Rows)) +
+                                       (p.DontCares.empty() ? "" : " (" + Numbers(p.DontCares) + ")"))});
         }
         doc.Table(std::move(table));
     }
@@ -397,6 +404,14 @@ private:
         doc.Paragraph(std::move(line));
         if (w.NumVars > 6) {
             doc.Paragraph({Words("The Karnaugh map is left out beyond 6 variables.")});
+            return;
+        }
+        if (terms == 0) {
+            doc.Paragraph({Words("The Karnaugh map (rows and columns in Gray order); a constant needs no loop.")});
+            TReportMap map;
+            map.NumVars = w.NumVars;
+            map.Cells = w.Cells;
+            doc.Map(std::move(map));
             return;
         }
         doc.Paragraph({Words(std::string("On the Karnaugh map (rows and columns in Gray order), the ") +
