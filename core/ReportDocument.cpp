@@ -299,16 +299,16 @@ std::string LatexTable(const TReportTable &table) {
         wrapping += wraps[c];
     }
     const std::string share = wrapping > 1 ? "0.3" : "0.4";
-    std::string spec;
+    std::string layout;
     for (std::size_t c = 0; c < columns; ++c) {
         const char align = c < table.Align.size() ? table.Align[c] : 'l';
-        spec += wraps[c] ? ">{\\raggedright\\arraybackslash}p{" + share + "\\linewidth}"
+        layout += wraps[c] ? ">{\\raggedright\\arraybackslash}p{" + share + "\\linewidth}"
                          : std::string(1, align == 'p' ? 'l' : align);
     }
     std::string header;
     for (std::size_t c = 0; c < columns; ++c)
         header += (c == 0 ? "" : " & ") + LatexCell(table.Header[c]);
-    std::string out = "\\begin{longtable}{" + spec + "}\n\\hline\n" + header + " \\\\\n\\hline\n\\endhead\n";
+    std::string out = "\\begin{longtable}{" + layout + "}\n\\hline\n" + header + " \\\\\n\\hline\n\\endhead\n";
     for (const auto &row : table.Rows) {
         std::string line;
         for (std::size_t c = 0; c < columns; ++c)
