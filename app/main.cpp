@@ -1,18 +1,13 @@
 #include "CommandLine.h"
-#include "TApplication.h"
-#include "UBoolean.h"
+#include "WindowStart.h"
 
+// The installed command, plain C++ with no Qt: started with arguments it is
+// the command line, which answers without loading any GUI library, so it
+// needs no display and starts in about a millisecond. Without arguments, or
+// with Qt's own window options alone ("-platform offscreen"), it hands over
+// to the window's program.
 int main(int argc, char *argv[]) {
-    // With arguments the program is a command: it answers before, and
-    // without, any window or GUI application object, so it needs no display.
-    // Qt's own window options alone ("-platform offscreen") start the window.
     if (cli::WantsCommandLine(argc, argv))
         return cli::Main(argc, argv);
-
-    forms::TApplication Application(argc, argv);
-    Application.SetApplicationId("io.github.boolsimp.booleansimplifier");
-    if (!Application.Initialize())
-        return 1;
-    Application.CreateForm<TFrmBoolean>();
-    return Application.Run();
+    return app::StartWindow(argv);
 }

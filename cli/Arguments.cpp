@@ -2,7 +2,6 @@
 
 #include "TruthTable.h"
 
-#include <iterator>
 #include <string_view>
 
 namespace cli {
@@ -28,43 +27,7 @@ bool ReadNumber(std::string_view text, std::int64_t low, std::int64_t high, std:
     return true;
 }
 
-// The options QGuiApplication and QApplication read from the command line;
-// the first group takes a value in the next argument.
-constexpr std::string_view WindowOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "style", "stylesheet", "display", "geometry", "name", "title", "visual",
-    "ncols",
-};
-constexpr std::string_view WindowOptionsAlone[] = {
-    "reverse", "widgetcount", "nograb", "dograb", "sync", "cmap",
-};
-
-bool IsOneOf(std::string_view name, const std::string_view *first, const std::string_view *last) {
-    for (; first != last; ++first) {
-        if (name == *first)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
-
-bool OnlyWindowOptions(int argc, const char *const argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i] ? argv[i] : "";
-        if (arg.substr(0, 2) == "--")
-            arg.remove_prefix(2);
-        else if (arg.substr(0, 1) == "-")
-            arg.remove_prefix(1);
-        else
-            return false;
-        if (IsOneOf(arg, std::begin(WindowOptionsWithValue), std::end(WindowOptionsWithValue)))
-            ++i;  // its value, whatever it is
-        else if (!IsOneOf(arg, std::begin(WindowOptionsAlone), std::end(WindowOptionsAlone)))
-            return false;
-    }
-    return true;
-}
 
 // At most 40 characters, anything unprintable shown as '?', so a binary
 // argument or line cannot garble the terminal.

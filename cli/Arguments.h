@@ -32,12 +32,6 @@ struct TOptions {
 // with Error saying what is wrong, in one line without the program's name.
 bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::string &Error);
 
-// True when argv holds nothing but Qt's own options for a window, such as
-// "-platform offscreen" or "-style Fusion" (also with two dashes), or
-// nothing at all: the window starts and Qt reads them. Anything else is for
-// the command line, whose options and tables never look like those.
-bool OnlyWindowOptions(int argc, const char *const argv[]);
-
 // A text from the user as part of a message: quoted, cut short, printable.
 std::string Quoted(std::string_view Text);
 

@@ -6,6 +6,7 @@
 #include "Notation.h"
 #include "TableParse.h"
 #include "TruthTable.h"
+#include "WindowOptions.h"
 #include "Working.h"
 #include "WorkingReport.h"
 

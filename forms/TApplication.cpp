@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "TForm.h"
+#include "WindowOptions.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace forms {
 
@@ -21,24 +21,6 @@ const char *ProgramName(char **argv) { return argv && argv[0] ? argv[0] : "progr
 bool Set(const char *variable) {
     const char *value = std::getenv(variable);
     return value && *value;
-}
-
-// Whether the command line names the platform or the display itself, with
-// Qt's -platform or -display (or their two-dash forms, which Qt also takes).
-bool ChoosesPlatform(int argc, char **argv) {
-    for (int i = 1; i < argc; ++i) {
-        const char *arg = argv[i];
-        if (!arg || arg[0] != '-')
-            continue;
-        if (arg[1] == '-')
-            ++arg;
-        for (const char *option : {"-platform", "-display"}) {
-            const std::size_t length = std::strlen(option);
-            if (std::strncmp(arg, option, length) == 0 && (arg[length] == '\0' || arg[length] == '='))
-                return true;
-        }
-    }
-    return false;
 }
 
 // The translations are loaded before Qt starts, so that a start-up failure
@@ -89,7 +71,7 @@ bool TApplication::Initialize() {
     FTranslator = std::make_unique<QTranslator>();
     if (FTranslator->load(QLocale::system(), "boolean-simplifier", "_", ":/i18n"))
         startTranslator = FTranslator.get();
-    if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !ChoosesPlatform(FArgc, FArgv)) {
+    if (!Set("QT_QPA_PLATFORM") && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !cli::ChoosesPlatform(FArgc, FArgv)) {
         SayCannotOpen(Translated(
             QT_TRANSLATE_NOOP("TApplication", "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)")));
         return false;

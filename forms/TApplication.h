@@ -14,14 +14,8 @@ class TForm;
 // The application object: connects to the display, loads the translations
 // for the system's locale, owns the forms and runs the message loop.
 //
-// The command line goes to Qt as it is, so Qt's own options work. Those a
-// program start should pass through untouched, each with a single dash
-// (Qt also takes them with two): -platform NAME (offscreen, xcb, wayland...),
-// -display NAME (an X display), -platformtheme NAME, -plugin NAME,
-// -qwindowgeometry GEOMETRY, -qwindowtitle TITLE, -qwindowicon FILE,
-// -reverse (right-to-left layout), -style NAME, -stylesheet FILE,
-// -session ID, -widgetcount, -nograb, -dograb, -sync, -fn FONT, -bg COLOR,
-// -fg COLOR, -name NAME, -title TITLE, -visual TrueColor, -ncols N, -cmap.
+// The command line goes to Qt as it is, so Qt's own options work; their
+// list, which the program start also reads, is cli/WindowOptions.h.
 class TApplication {
 public:
     TApplication(int &argc, char **argv);

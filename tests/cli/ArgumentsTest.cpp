@@ -1,9 +1,11 @@
 #include "Arguments.h"
+#include "WindowOptions.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace cli;
@@ -142,6 +144,10 @@ TEST(Arguments, QtsWindowOptionsAloneStartTheWindow) {
         {{"--platform", "offscreen", "-reverse"}, true},
         {{"-style", "Fusion", "-stylesheet", "a.qss", "-widgetcount"}, true},
         {{"-platform"}, true},  // Qt says what is missing
+        {{"-fn", "Courier", "-bg", "white", "--title", "x y"}, true},
+        {{"-style=Fusion", "-qmljsdebugger=port:1234", "-display", ":1"}, true},
+        {{"-qmljsdebugger", "port:1234"}, false},  // Qt takes it only with '='
+        {{"-reverse=1"}, false},
         {{"01010111"}, false},
         {{"-platform", "offscreen", "01010111"}, false},
         {{"-"}, false},
@@ -159,5 +165,20 @@ TEST(Arguments, QtsWindowOptionsAloneStartTheWindow) {
         for (const char *w : c.words)
             words += std::string(" ") + w;
         EXPECT_EQ(OnlyWindowOptions(static_cast<int>(argv.size()), argv.data()), c.window) << words;
+    }
+
+    // The window's start asks the same list whether the platform is chosen;
+    // a value is never taken for an option.
+    const std::pair<std::vector<const char *>, bool> platforms[] = {
+        {{"-platform", "offscreen"}, true},
+        {{"--display=:1"}, true},
+        {{"-style", "Fusion", "-reverse"}, false},
+        {{"-title", "-platform"}, false},
+        {{"-platformtheme", "gtk3"}, false},
+    };
+    for (const auto &[words, chooses] : platforms) {
+        std::vector<const char *> argv = {"boolean-simplifier"};
+        argv.insert(argv.end(), words.begin(), words.end());
+        EXPECT_EQ(ChoosesPlatform(static_cast<int>(argv.size()), argv.data()), chooses) << words.front();
     }
 }

@@ -12,6 +12,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 BUILD = sys.argv[1]
 PREFIX = tempfile.mkdtemp()
@@ -337,8 +338,29 @@ def test_help_and_version():
           f"--version: {out!r}")
 
 
-for test in (test_examples, test_fixed_notations, test_python_and_unicode_notations, test_c_notation,
-             test_minterm_lists, test_batches, test_minimal, test_steps, test_bad_input, test_input_and_output_errors,
+def test_no_qt_library_mapped():
+    """The command line loads no Qt library: the program waiting for its
+    standard input has mapped the C library and nothing of Qt."""
+    proc = subprocess.Popen([PROGRAM, "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, env=ENV)
+    state, deadline = "", time.time() + 10
+    while state != "S" and time.time() < deadline:  # asleep in its read
+        with open(f"/proc/{proc.pid}/stat") as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+        time.sleep(0.005)
+    with open(f"/proc/{proc.pid}/maps") as f:
+        maps = f.read()
+    out, err = proc.communicate(b"01010111\n", timeout=60)
+    check(state == "S", f"the program never waited for its input (state {state!r})")
+    check("libc.so" in maps, "the mapped files do not show the C library")
+    check("libQt" not in maps, "the command line maps Qt: " +
+          " ".join(sorted({line.split()[-1] for line in maps.splitlines() if "libQt" in line})))
+    check((proc.returncode, out) == (0, b"c + ab\n"), f"with its input: {proc.returncode} {out!r} {err!r}")
+
+
+for test in (test_no_qt_library_mapped, test_examples, test_fixed_notations, test_python_and_unicode_notations,
+             test_c_notation, test_minterm_lists, test_batches, test_minimal, test_steps, test_bad_input,
+             test_input_and_output_errors,
              test_help_and_version):
     test()
 shutil.rmtree(PREFIX)

@@ -11,6 +11,7 @@ cmake --install "$build" --prefix "$prefix" > /dev/null || { echo "cmake --insta
 
 failed=0
 for file in bin/boolean-simplifier \
+            libexec/boolean-simplifier/boolean-simplifier-window \
             share/applications/$id.desktop \
             share/metainfo/$id.metainfo.xml \
             share/icons/hicolor/scalable/apps/$id.svg \
@@ -24,6 +25,12 @@ for file in bin/boolean-simplifier \
     [ -s "$prefix/$file" ] || { echo "missing: $file"; failed=1; }
 done
 [ -x "$prefix/bin/boolean-simplifier" ] || { echo "the program is not executable"; failed=1; }
+[ -x "$prefix/libexec/boolean-simplifier/boolean-simplifier-window" ] || { echo "the window is not executable"; failed=1; }
+# The command links no Qt library (the window's program does), so a run from
+# a script loads none.
+ldd "$prefix/bin/boolean-simplifier" | grep -i 'qt' && { echo "the command links Qt"; failed=1; }
+ldd "$prefix/libexec/boolean-simplifier/boolean-simplifier-window" | grep -q 'libQt6Widgets' ||
+    { echo "the window's program does not link Qt Widgets"; failed=1; }
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || { echo "desktop-file-validate failed"; failed=1; }
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || { echo "appstreamcli validate failed"; failed=1; }
