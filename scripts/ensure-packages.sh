@@ -26,14 +26,16 @@ BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools 
 # the validators of the desktop entry and the metainfo, DejaVu, the fonts the
 # window is also tried with alone, lintian for the Debian package, Python 3,
 # which runs the command-line test and evaluates the Python expressions it
-# prints, the CBC solver the exact minimizer is checked against, and what
-# the reports are checked with: pdflatex with the karnaugh-map package
+# prints, the CBC solver the exact minimizer is checked against, what the
+# reports are checked with: pdflatex with the karnaugh-map package
 # (texlive-science) and what it loads (TikZ from texlive-pictures, xstring
 # from texlive-latex-extra, the font names from texlive-plain-generic), and
-# xmllint for the HTML.
+# xmllint for the HTML, the Verilog and VHDL simulators the hardware modules
+# are compiled and run with, and the logic-synthesis tool that proves the PLA
+# files written equivalent.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev desktop-file-utils appstream fonts-dejavu-core lintian python3
                coinor-libcbc-dev texlive-latex-base texlive-science texlive-pictures texlive-latex-extra
-               texlive-plain-generic libxml2-utils)
+               texlive-plain-generic libxml2-utils iverilog ghdl berkeley-abc)
 
 # What the fuzz run needs: clang with libFuzzer and the sanitizer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -1,33 +1,33 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time:
-# scripts/fuzz.sh [seconds, default 60]. The core gets the seconds given; the
-# two readers of outside text (the clipboard's and the command line's) a
-# quarter of them each. New inputs go to build-fuzz/corpus/TARGET; fuzz/corpus
-# holds the core's seeds and is only read.
+# scripts/fuzz.sh [seconds, default 60]. The core gets the seconds given;
+# each reader of outside text (the clipboard's, the command line's, the PLA
+# and the CSV files') an eighth of them. New inputs go to
+# build-fuzz/corpus/TARGET; fuzz/corpus* hold the seeds and are only read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
 ensure_packages cmake "${FUZZ_PACKAGES[@]}"
 seconds=${1:-60}
-targets=(core_fuzz paste_fuzz table_parse_fuzz)
+targets=(core_fuzz paste_fuzz table_parse_fuzz pla_fuzz csv_fuzz)
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBOOLEAN_FUZZ=ON -DBOOLEAN_WERROR=ON \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
 
 for target in "${targets[@]}"; do
-    time=$seconds seeds=()
-    if [ "$target" = core_fuzz ]; then
-        seeds=(fuzz/corpus)
-    else
-        time=$(( (seconds + 3) / 4 ))
-    fi
+    time=$(( (seconds + 7) / 8 )) seeds=() options=()
+    case $target in
+        core_fuzz) time=$seconds seeds=(fuzz/corpus) ;;
+        pla_fuzz) seeds=(fuzz/corpus-pla) options=(-dict=fuzz/pla.dict) ;;
+        csv_fuzz) seeds=(fuzz/corpus-csv) ;;
+    esac
     corpus=build-fuzz/corpus/$target
     log=build-fuzz/$target.log
     mkdir -p "$corpus"
     echo "Fuzzing $target for $time seconds"
     status=0
-    "build-fuzz/fuzz/$target" -max_total_time="$time" -print_final_stats=1 \
+    "build-fuzz/fuzz/$target" -max_total_time="$time" -print_final_stats=1 "${options[@]}" \
         -artifact_prefix=build-fuzz/ "$corpus" "${seeds[@]}" > "$log" 2>&1 || status=$?
     if [ "$status" -ne 0 ]; then
         tail -40 "$log"

@@ -1,0 +1,84 @@
+#include "MultiFunction.h"
+
+#include "Notation.h"
+
+#include <algorithm>
+#include <set>
+
+namespace core {
+
+namespace {
+
+bool HasOne(const TCells &cells, int n) {
+    return std::find(cells.begin(), cells.begin() + RowCount(n), cvTrue) != cells.begin() + RowCount(n);
+}
+
+}  // namespace
+
+std::vector<std::string> DefaultOutputNames(int Count, const std::vector<std::string> &InputNames) {
+    std::vector<std::string> names;
+    for (int i = 0; i < Count; ++i) {
+        std::string name = "y";
+        if (Count != 1)
+            name += std::to_string(i);
+        while (std::find(InputNames.begin(), InputNames.end(), name) != InputNames.end())
+            name += '_';
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+TMultiFunction NamedFunction(int N) {
+    TMultiFunction function;
+    function.NumInputs = ClampNumVars(N);
+    for (int i = 0; i < function.NumInputs; ++i)
+        function.InputNames.push_back(DefaultInputName(i));
+    return function;
+}
+
+std::string NamesFault(const TMultiFunction &Function) {
+    std::set<std::string> inputs, outputs;
+    for (const std::string &name : Function.InputNames) {
+        if (const std::string fault = NameFault(name); !fault.empty())
+            return "input name '" + name.substr(0, 70) + "': " + fault;
+        if (!inputs.insert(name).second)
+            return "two inputs are named '" + name + "'";
+    }
+    for (const std::string &name : Function.OutputNames) {
+        if (const std::string fault = NameFault(name); !fault.empty())
+            return "output name '" + name.substr(0, 70) + "': " + fault;
+        if (!outputs.insert(name).second)
+            return "two outputs are named '" + name + "'";
+        if (inputs.count(name))
+            return "'" + name + "' names both an input and an output";
+    }
+    return "";
+}
+
+TOutputResult GreedyResult(const TCells &Cells, int N, TResultForm Form) {
+    const int n = ClampNumVars(N);
+    std::copy(Cells.begin(), Cells.begin() + RowCount(n), Table);
+    if (Form == TResultForm::rfProductOfSums)
+        SimplifyProductOfSums(n);
+    else
+        SimplifySumOfProducts(n);
+    TOutputResult result;
+    result.Terms.assign(Terms, Terms + TermCount);
+    result.ConstantOne = HasOne(Cells, n);
+    result.LowerBound = 0;
+    return result;
+}
+
+TOutputResult MinimalResult(const TCells &Cells, int N, TResultForm Form, std::int64_t Budget) {
+    const int n = ClampNumVars(N);
+    TExactMinimizer minimizer(Budget);
+    const TMinimalResult minimal = minimizer.Minimize(Cells.data(), n, Form);
+    TOutputResult result;
+    result.Terms = minimal.Terms;
+    result.ConstantOne = HasOne(Cells, n);
+    result.Proven = minimal.Proven;
+    result.LowerBound = minimal.LowerBound;
+    return result;
+}
+
+}  // namespace core
