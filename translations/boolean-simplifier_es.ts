@@ -247,6 +247,14 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
         <source>Karnaugh map...</source>
         <translation>Mapa de Karnaugh...</translation>
     </message>
+    <message>
+        <source>Verilog</source>
+        <translation>Verilog</translation>
+    </message>
+    <message>
+        <source>VHDL</source>
+        <translation>VHDL</translation>
+    </message>
 </context>
 <context>
     <name>TFrmKarnaugh</name>

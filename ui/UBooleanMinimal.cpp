@@ -8,6 +8,7 @@
 #include "UBoolean.h"
 
 #include "ExpressionWriter.h"
+#include "HardwareModule.h"
 #include "TClipboard.h"
 #include "Translate.h"
 #include "TruthTable.h"
@@ -97,12 +98,14 @@ void TFrmBoolean::CreateResultMenu() {
     MemoCopyAs = item(*PopupMemo, "MemoCopyAs", Tr("TFrmBoolean", "Copy as"), "", nullptr);
 
     PopupCopyAs = new TPopupMenu(*this, "PopupCopyAs", false);
-    const std::array<std::pair<TNotation, std::string>, 5> notations = {{
+    const std::array<std::pair<TNotation, std::string>, 7> notations = {{
         {TNotation::nPlain, Tr("TFrmBoolean", "Plain text")},
         {TNotation::nUnicode, Tr("TFrmBoolean", "Unicode")},
         {TNotation::nLatex, Tr("TFrmBoolean", "LaTeX")},
         {TNotation::nC, Tr("TFrmBoolean", "C")},
         {TNotation::nPython, Tr("TFrmBoolean", "Python")},
+        {TNotation::nVerilog, Tr("TFrmBoolean", "Verilog")},
+        {TNotation::nVhdl, Tr("TFrmBoolean", "VHDL")},
     }};
     for (const auto &[notation, caption] : notations) {
         const std::string name = std::string("CopyAs_") + NotationName(notation);
@@ -253,5 +256,14 @@ void TFrmBoolean::CopyResultAs(TNotation Notation) {
     if (!FBox.Result)
         return;
     const TShownResult &r = *FBox.Result;
-    Clipboard()->SetAsText(WriteExpression(r.Terms, r.NumVars, r.Form, r.ConstantOne, Notation));
+    if (!IsHardwareNotation(Notation)) {
+        Clipboard()->SetAsText(WriteExpression(r.Terms, r.NumVars, r.Form, r.ConstantOne, Notation));
+        return;
+    }
+    // A whole module, inputs a, b, ... and the one output y, ready to compile.
+    TModule module;
+    module.NumInputs = r.NumVars;
+    module.Form = r.Form;
+    module.Outputs.push_back({"y", r.Terms, r.ConstantOne});
+    Clipboard()->SetAsText(WriteModule(module, Notation));
 }

@@ -4,6 +4,7 @@
 #include "WindowProbe.h"
 
 #include "ExactMinimizer.h"
+#include "HardwareModule.h"
 #include "Notation.h"
 
 #include <QAccessible>
@@ -17,6 +18,7 @@
 
 #include <bit>
 #include <memory>
+#include <utility>
 
 using probe::Press;
 
@@ -125,7 +127,7 @@ private slots:
                               "Minimal product of sums Ctrl+Shift+M", "Karnaugh map... Ctrl+K", "-",
                               "Copy as (off)"}));
         QCOMPARE(Entries(static_cast<QMenu *>(form->PopupCopyAs->Widget())),
-                 QStringList({"Plain text", "Unicode", "LaTeX", "C", "Python"}));
+                 QStringList({"Plain text", "Unicode", "LaTeX", "C", "Python", "Verilog", "VHDL"}));
         MemoMenu()->close();
 
         LoadCells("11100111");
@@ -297,6 +299,16 @@ private slots:
                                                                   true, notations[i])));
         }
         QCOMPARE(QGuiApplication::clipboard()->text(), "a and b or not a and not c or not b and c");
+        // The hardware languages copy a whole module of the result.
+        core::TModule module;
+        module.NumInputs = 3;
+        module.Outputs.push_back({"y", minimal, true});
+        for (const auto &[index, notation] : {std::pair{5, core::TNotation::nVerilog}, std::pair{6, core::TNotation::nVhdl}}) {
+            QGuiApplication::clipboard()->clear();
+            ChooseCopyAs(index);
+            QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(core::WriteModule(module, notation)));
+        }
+        QVERIFY(QGuiApplication::clipboard()->text().contains("y <= (a and b) or (not a and not c) or (not b and c);"));
 
         // A button's result is copied as well; an edit leaves it as shown.
         Press(form->Button3);
