@@ -27,6 +27,35 @@ bool ReadNumber(std::string_view text, std::int64_t low, std::int64_t high, std:
     return true;
 }
 
+// "x,y,z": names that are valid (core::NameFault) and differ.
+bool ReadNames(std::string_view text, std::vector<std::string> &names, std::string &error) {
+    names.clear();
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', at);
+        const std::string name(text.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+        if (const std::string fault = core::NameFault(name); !fault.empty()) {
+            error = "--names " + Quoted(text) + ": " + Quoted(name) + ": " + fault;
+            return false;
+        }
+        for (const std::string &before : names) {
+            if (before == name) {
+                error = "--names " + Quoted(text) + " gives " + Quoted(name) + " twice";
+                return false;
+            }
+        }
+        names.push_back(name);
+        if (comma == std::string_view::npos)
+            break;
+        at = comma + 1;
+    }
+    if (static_cast<int>(names.size()) > core::MaxVars) {
+        error = "--names " + Quoted(text) + " gives " + std::to_string(names.size()) + " names, more than 8 inputs";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // At most 40 characters, anything unprintable shown as '?', so a binary
@@ -63,7 +92,8 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
             value = arg.substr(equals + 1);
             hasValue = true;
         }
-        const bool takesValue = name == "--notation" || name == "--vars" || name == "--budget" || name == "--format";
+        const bool takesValue = name == "--notation" || name == "--vars" || name == "--budget" || name == "--format" ||
+                                name == "--output-format" || name == "--names";
         if (takesValue && !hasValue) {
             if (i + 1 >= argc) {
                 Error = "option " + std::string(name) + " needs a value";
@@ -88,17 +118,42 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
             Options.Minimal = true;
         } else if (name == "--steps") {
             Options.Steps = true;
-        } else if (name == "--format") {
-            if (!core::ReportFormatFromName(value, Options.Format)) {
-                Error = "unknown format " + Quoted(value) + " (text, markdown, latex or html)";
-                return false;
-            }
-            formatGiven = true;
         } else if (name == "--notation") {
             if (!core::NotationFromName(value, Options.Notation)) {
-                Error = "unknown notation " + Quoted(value) + " (plain, unicode, latex, c or python)";
+                Error = "unknown notation " + Quoted(value) + " (plain, unicode, latex, c, python, verilog or vhdl)";
                 return false;
             }
+            Options.NotationGiven = true;
+        } else if (name == "--format") {
+            // How the input is read, or with --steps how the report is
+            // written: the two sets of names do not meet.
+            if (value == "table") {
+                Options.InputFormat = TInputFormat::ifTable;
+            } else if (value == "pla") {
+                Options.InputFormat = TInputFormat::ifPla;
+            } else if (value == "csv") {
+                Options.InputFormat = TInputFormat::ifCsv;
+            } else if (core::ReportFormatFromName(value, Options.Format)) {
+                formatGiven = true;
+            } else {
+                Error = "unknown format " + Quoted(value) +
+                        " (table, pla or csv; for --steps text, markdown, latex or html)";
+                return false;
+            }
+        } else if (name == "--output-format") {
+            if (value == "expression")
+                Options.OutputFormat = TOutputFormat::ofExpression;
+            else if (value == "pla")
+                Options.OutputFormat = TOutputFormat::ofPla;
+            else if (value == "csv")
+                Options.OutputFormat = TOutputFormat::ofCsv;
+            else {
+                Error = "unknown output format " + Quoted(value) + " (expression, pla or csv)";
+                return false;
+            }
+        } else if (name == "--names") {
+            if (!ReadNames(value, Options.Names, Error))
+                return false;
         } else if (name == "--vars") {
             std::int64_t n = 0;
             if (!ReadNumber(value, core::MinVars, core::MaxVars, n)) {
@@ -118,13 +173,26 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
         }
     }
     if (formatGiven && !Options.Steps) {
-        Error = "--format is for --steps";
+        Error = "--format " + std::string(core::ReportFormatName(Options.Format)) + " is for --steps";
         return false;
     }
     // A report is one document: of one table.
     if (Options.Steps && !Options.Help && !Options.Version &&
         (Options.Tables.size() != 1 || Options.Tables[0] == "-")) {
         Error = "--steps takes one TABLE, not standard input";
+        return false;
+    }
+    if (Options.Steps && (Options.InputFormat != TInputFormat::ifTable || !Options.Names.empty() ||
+                          Options.OutputFormat != TOutputFormat::ofExpression)) {
+        Error = "--steps takes one TABLE, without a file's format, --names or --output-format";
+        return false;
+    }
+    if (Options.OutputFormat == TOutputFormat::ofPla && Options.Form == core::TResultForm::rfProductOfSums) {
+        Error = "--pos cannot be written as a PLA, whose rows are products";
+        return false;
+    }
+    if (Options.OutputFormat != TOutputFormat::ofExpression && Options.NotationGiven) {
+        Error = "--notation writes expressions, not --output-format pla or csv";
         return false;
     }
     return true;

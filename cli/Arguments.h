@@ -13,6 +13,21 @@
 // them, so every mistake is found before anything is printed.
 namespace cli {
 
+// How the arguments and standard input are read.
+enum class TInputFormat {
+    ifTable,  // each argument a table, "-" one table a line; an argument
+              // ending in .pla or .csv is a file of that format
+    ifPla,    // each argument a PLA file, "-" one PLA on standard input
+    ifCsv,    // each argument a CSV file, "-" one on standard input
+};
+
+// What is printed for each function.
+enum class TOutputFormat {
+    ofExpression,  // an expression a line (with "name = " for files), or a module
+    ofPla,         // a PLA of the results' products
+    ofCsv,         // the function's table itself
+};
+
 struct TOptions {
     bool Help = false;
     bool Version = false;
@@ -20,9 +35,13 @@ struct TOptions {
     bool Minimal = false;
     std::int64_t Budget = 0;  // 0: the exact minimizer's own default
     core::TNotation Notation = core::TNotation::nPlain;
+    bool NotationGiven = false;
     int NumVars = 0;  // --vars N; 0 when not given
     bool Steps = false;  // --steps: the working of one table as a report
-    core::TReportFormat Format = core::TReportFormat::rpText;  // --format, for --steps
+    core::TReportFormat Format = core::TReportFormat::rpText;  // --format text, markdown, latex or html, for --steps
+    TInputFormat InputFormat = TInputFormat::ifTable;
+    TOutputFormat OutputFormat = TOutputFormat::ofExpression;
+    std::vector<std::string> Names;  // --names: the inputs' names, in order; none when not given
     // In the order given; "-" stands for standard input.
     std::vector<std::string> Tables;
 };

@@ -1,9 +1,13 @@
 #include "CommandLine.h"
 
 #include "Arguments.h"
+#include "CsvTable.h"
 #include "ExactMinimizer.h"
+#include "HardwareModule.h"
 #include "Minimizer.h"
+#include "MultiFunction.h"
 #include "Notation.h"
+#include "PlaFile.h"
 #include "TableParse.h"
 #include "TruthTable.h"
 #include "WindowOptions.h"
@@ -12,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -104,12 +109,47 @@ public:
             Raise(esBadTable);
             return;
         }
-        if (FOptions.Steps)
+        if (!FOptions.Names.empty() && static_cast<int>(FOptions.Names.size()) != table.NumVars) {
+            Complain(label + " " + Quoted(text) + ": --names gives " + std::to_string(FOptions.Names.size()) +
+                     " names for its " + std::to_string(table.NumVars) + " variables");
+            Raise(esBadTable);
+            return;
+        }
+        if (FOptions.Steps) {
             PrintSteps(table, label);
-        else if (FOptions.Minimal)
+        } else if (FOptions.OutputFormat != TOutputFormat::ofExpression ||
+                   core::IsHardwareNotation(FOptions.Notation) || !FOptions.Names.empty()) {
+            core::TMultiFunction function = core::NamedFunction(table.NumVars);
+            function.Outputs.push_back(core::TCells{});
+            std::copy(table.Cells, table.Cells + core::RowCount(table.NumVars), function.Outputs[0].begin());
+            Emit(function, core::TPlaType::ptFd, label, false);
+        } else if (FOptions.Minimal) {
             PrintMinimal(table, label);
-        else
+        } else {
             Print(Greedy(table));
+        }
+    }
+
+    // A whole file, or standard input as one file, in `format`.
+    void SimplifyFile(const std::string &name, TInputFormat format) {
+        const bool standardInput = name == "-";
+        const std::string label = standardInput ? "standard input" : Quoted(name);
+        std::string text;
+        if (!ReadWhole(standardInput ? nullptr : name.c_str(), text, label))
+            return;
+        core::TPla pla;
+        core::TTextError error;
+        const bool read = format == TInputFormat::ifPla ? core::ReadPla(text, pla, error)
+                                                        : core::ReadCsv(text, pla.Function, error);
+        if (!read) {
+            const std::string where = error.Where();
+            Complain(label + (where.empty() ? "" : ", " + where) + ": " + error.Message);
+            Raise(esBadTable);
+            return;
+        }
+        if (format == TInputFormat::ifCsv)
+            pla.Type = core::TPlaType::ptFd;
+        Emit(pla.Function, pla.Type, label, true);
     }
 
     void SimplifyStandardInput() {
@@ -169,6 +209,122 @@ public:
     }
 
 private:
+    // The file's bytes, or standard input's when `path` is null; false after
+    // saying why (a file that cannot be read is a bad input; standard input
+    // that cannot be read is an input error).
+    bool ReadWhole(const char *path, std::string &text, const std::string &label) {
+        constexpr std::size_t Largest = std::size_t{256} << 20;  // far above any PLA of 8 inputs
+        std::FILE *file = path ? std::fopen(path, "rb") : stdin;
+        if (!file) {
+            Complain(label + ": cannot read it: " + std::strerror(errno));
+            Raise(esBadTable);
+            return false;
+        }
+        static char chunk[1 << 16];
+        std::size_t read;
+        bool tooLarge = false;
+        while ((read = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+            if (text.size() + read > Largest) {
+                tooLarge = true;
+                break;
+            }
+            text.append(chunk, read);
+        }
+        const bool failed = std::ferror(file) != 0;
+        const int error = errno;
+        if (path)
+            std::fclose(file);
+        if (failed || tooLarge) {
+            Complain(tooLarge ? label + ": larger than 256 MiB" : label + ": cannot read it: " + std::strerror(error));
+            Raise(path || tooLarge ? esBadTable : esInputOutput);
+            return false;
+        }
+        return true;
+    }
+
+    // Every output of a function as the options ask: expressions (one a line,
+    // "name = " before each for a file), a module, a PLA or the table.
+    void Emit(core::TMultiFunction function, core::TPlaType type, const std::string &label, bool named) {
+        if (!FOptions.Names.empty()) {
+            if (static_cast<int>(FOptions.Names.size()) != function.NumInputs) {
+                Complain(label + ": --names gives " + std::to_string(FOptions.Names.size()) + " names for its " +
+                         std::to_string(function.NumInputs) + " inputs");
+                Raise(esBadTable);
+                return;
+            }
+            function.InputNames = FOptions.Names;
+        }
+        if (function.OutputNames.empty())
+            function.OutputNames = core::DefaultOutputNames(static_cast<int>(function.Outputs.size()), function.InputNames);
+        if (const std::string fault = core::NamesFault(function); !fault.empty()) {
+            Complain(label + ": " + fault);
+            Raise(esBadTable);
+            return;
+        }
+        if (FOptions.OutputFormat == TOutputFormat::ofCsv) {
+            Print(core::WriteCsv(function), false);
+            return;
+        }
+        const core::TNotation notation = FOptions.Notation;
+        if (FOptions.OutputFormat == TOutputFormat::ofExpression) {
+            for (const auto *names : {&function.InputNames, &function.OutputNames}) {
+                for (const std::string &name : *names) {
+                    if (!core::NameFitsNotation(name, notation) && (named || names == &function.InputNames)) {
+                        Complain(label + ": " + Quoted(name) + " is not a name " +
+                                 (notation == core::TNotation::nC ? "C" : "Python") +
+                                 " takes (an identifier, not a keyword): give others with --names");
+                        Raise(esBadTable);
+                        return;
+                    }
+                }
+            }
+        }
+
+        const int n = function.NumInputs;
+        std::vector<core::TOutputResult> results;
+        for (std::size_t o = 0; o < function.Outputs.size(); ++o) {
+            const core::TCells &cells = function.Outputs[o];
+            if (!FOptions.Minimal) {
+                results.push_back(core::GreedyResult(cells, n, FOptions.Form));
+                continue;
+            }
+            results.push_back(core::MinimalResult(cells, n, FOptions.Form, Budget()));
+            if (!results.back().Proven)
+                FUnproven.push_back({named ? label + ", output " + Quoted(function.OutputNames[o]) : label, results.back()});
+        }
+
+        if (FOptions.OutputFormat == TOutputFormat::ofPla) {
+            std::vector<core::TCover> covers;
+            for (const core::TOutputResult &result : results)
+                covers.push_back(result.Terms);
+            const bool offSet = type == core::TPlaType::ptFr || type == core::TPlaType::ptFdr;
+            Print(core::WritePla(function, covers, offSet ? core::TPlaType::ptFr : core::TPlaType::ptFd), false);
+        } else if (core::IsHardwareNotation(notation)) {
+            core::TModule module;
+            module.NumInputs = n;
+            module.InputNames = function.InputNames;
+            module.Form = FOptions.Form;
+            for (std::size_t o = 0; o < results.size(); ++o)
+                module.Outputs.push_back({function.OutputNames[o], results[o].Terms, results[o].ConstantOne});
+            Print(core::WriteModule(module, notation), false);
+        } else {
+            for (std::size_t o = 0; o < results.size(); ++o) {
+                std::string line = named ? function.OutputNames[o] + " = " : std::string();
+                line += core::WriteExpression(results[o].Terms, n, FOptions.Form, results[o].ConstantOne, notation,
+                                              function.InputNames);
+                Print(line);
+            }
+        }
+        ReportUnproven();
+    }
+
+    // After the results: a line for each minimum not proven.
+    void ReportUnproven() {
+        for (const auto &[what, result] : FUnproven)
+            NotProven(what, static_cast<int>(result.Terms.size()), result.LowerBound);
+        FUnproven.clear();
+    }
+
     // The window's result: the prime implicants, less the redundant ones.
     std::string Greedy(const core::TParsedTable &table) {
         const int n = table.NumVars;
@@ -178,7 +334,7 @@ private:
         else
             core::SimplifySumOfProducts(n);
         return core::WriteExpression(core::Terms, core::TermCount, n, FOptions.Form, HasOne(table),
-                                     FOptions.Notation);
+                                     FOptions.Notation, FOptions.Names);
     }
 
     std::int64_t Budget() const {
@@ -190,7 +346,8 @@ private:
     void PrintMinimal(const core::TParsedTable &table, const std::string &label) {
         core::TExactMinimizer minimizer(Budget());
         const core::TMinimalResult result = minimizer.Minimize(table.Cells, table.NumVars, FOptions.Form);
-        Print(core::WriteExpression(result.Terms, table.NumVars, FOptions.Form, HasOne(table), FOptions.Notation));
+        Print(core::WriteExpression(result.Terms, table.NumVars, FOptions.Form, HasOne(table), FOptions.Notation,
+                                    FOptions.Names));
         if (!result.Proven)
             NotProven(label, static_cast<int>(result.Terms.size()), result.LowerBound);
     }
@@ -220,9 +377,10 @@ private:
         return std::find(table.Cells, table.Cells + rows, core::cvTrue) != table.Cells + rows;
     }
 
-    void Print(const std::string &text) {
+    void Print(const std::string &text, bool addNewline = true) {
         FOut += text;
-        FOut += '\n';
+        if (addNewline)
+            FOut += '\n';
         if (FOut.size() >= (1u << 16))
             Flush();
     }
@@ -250,10 +408,23 @@ private:
     }
 
     const TOptions &FOptions;
+    std::vector<std::pair<std::string, core::TOutputResult>> FUnproven;
     std::string FOut;
     bool FWriteFailed = false;
     int FStatus = esOk;
 };
+
+// Whether a name ends in `ending`, in any case: "Decoder.PLA" is a PLA.
+bool EndsWith(const std::string &name, std::string_view ending) {
+    if (name.size() <= ending.size())
+        return false;
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+        const char c = name[name.size() - ending.size() + i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != ending[i])
+            return false;
+    }
+    return true;
+}
 
 // After --help or --version: the status, with a message when the text could
 // not be written.
@@ -292,7 +463,13 @@ int Main(int argc, char *argv[]) {
     int position = 0;
     for (const std::string &table : options.Tables) {
         ++position;
-        if (table == "-")
+        const TInputFormat format = options.InputFormat != TInputFormat::ifTable ? options.InputFormat
+                                    : EndsWith(table, ".pla")                    ? TInputFormat::ifPla
+                                    : EndsWith(table, ".csv")                    ? TInputFormat::ifCsv
+                                                                                 : TInputFormat::ifTable;
+        if (format != TInputFormat::ifTable)
+            runner.SimplifyFile(table, format);
+        else if (table == "-")
             runner.SimplifyStandardInput();
         else
             runner.Simplify(table, "table " + std::to_string(position));

@@ -456,6 +456,11 @@ std::string WritePla(const TMultiFunction &Function, const std::vector<TCover> &
             put(term, o, withOffSet ? '0' : '-');
     }
 
+    // Tools that size a function by its rows read a file with none as having
+    // no inputs or outputs at all: such a file gets one row that means nothing.
+    if (rows.empty())
+        rows.emplace_back(TTerm{0, 0}, std::string(m, nothing));
+
     std::string text = ".i " + std::to_string(n) + "\n.o " + std::to_string(m) + "\n.ilb";
     for (const std::string &name : Function.InputNames)
         text += " " + name;

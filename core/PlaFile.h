@@ -59,6 +59,8 @@ using TCover = std::vector<TTerm>;
 // - ptFr (also for ptFdr): the covers' rows, then rows of 0 that give each
 //   output's off-set less what its cover takes; "-" elsewhere. The rows
 //   neither kind reaches are the don't-cares left.
+// A file that would have no row gets one that means nothing ("-- 0"), as
+// tools that size a function by its rows would read none as empty.
 // Either way the text read back with ReadPla is Function, or Function with
 // some don't-cares decided as the covers decide them. Covers.size() must be
 // the number of outputs.

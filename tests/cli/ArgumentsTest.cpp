@@ -107,7 +107,7 @@ TEST(Arguments, RejectsWhatItDoesNotKnow) {
         {{"--budget"}, "needs a value"},
         {{"--\x01\xff"}, "'--?" "?'"},
         {{"--steps", "--format", "pdf", "01"}, "unknown format 'pdf'"},
-        {{"--format", "latex", "01"}, "--format is for --steps"},
+        {{"--format", "latex", "01"}, "--format latex is for --steps"},
         {{"--steps", "01", "10"}, "--steps takes one TABLE"},
         {{"--steps", "-"}, "--steps takes one TABLE"},
         {{"--steps"}, "--steps takes one TABLE"},

@@ -357,11 +357,229 @@ def test_no_qt_library_mapped():
           " ".join(sorted({line.split()[-1] for line in maps.splitlines() if "libQt" in line})))
     check((proc.returncode, out) == (0, b"c + ab\n"), f"with its input: {proc.returncode} {out!r} {err!r}")
 
+# The seven-segment decoder: segments a to g of the digits 0 to 9, the
+# codes 10 to 15 don't-care.
+SEGMENTS = ["1011011111??????", "1111100111??????", "1101111111??????", "1011011011??????",
+            "1010001010??????", "1000111111??????", "0011111011??????"]
+ABC = shutil.which("berkeley-abc") or shutil.which("abc")
+
+
+def pla_of(outputs, kind="fd", inputs=None, names=None):
+    """A PLA listing every row: 1, 0 and - for a don't-care mean the same
+    under fd (0: nothing, the rest 0) and fr (-: nothing, the rest a
+    don't-care)."""
+    n = len(outputs[0]).bit_length() - 1
+    text = f".i {n}\n.o {len(outputs)}\n"
+    # berkeley-abc matches inputs and outputs by name: the program's own.
+    inputs = inputs or [chr(97 + i) for i in range(n)]
+    names = names or (["y"] if len(outputs) == 1 else [f"y{o}" for o in range(len(outputs))])
+    text += ".ilb " + " ".join(inputs) + "\n.ob " + " ".join(names) + "\n"
+    text += f".type {kind}\n"
+    for r in range(1 << n):
+        text += format(r, f"0{n}b") + " " + "".join("-" if o[r] == "?" else o[r] for o in outputs) + "\n"
+    return text + ".e\n"
+
+
+def rows_of_pla(text):
+    """The product rows of a PLA: (input part, output part) pairs."""
+    rows = []
+    for line in text.splitlines():
+        line = line.split("#")[0].strip()
+        if line and not line.startswith("."):
+            words = line.split()
+            rows.append((words[0], "".join(words[1:])))
+    return rows
+
+
+def on_sets(text, n, m):
+    """Each output's rows that some row of the text puts in the on-set."""
+    sets = [set() for _ in range(m)]
+    for inputs, outputs in rows_of_pla(text):
+        covered = [r for r in range(1 << n) if all(c == "-" or int(c) == (r >> (n - 1 - i)) & 1
+                                                  for i, c in enumerate(inputs))]
+        for o, c in enumerate(outputs):
+            if c == "1":
+                sets[o].update(covered)
+    return sets
+
+
+def write(folder, name, text):
+    path = os.path.join(folder, name)
+    with open(path, "w") as f:
+        f.write(text)
+    return path
+
+
+def abc_equivalent(folder, pairs):
+    """Runs berkeley-abc's cec on each pair of PLA files; the pairs it did not
+    prove equivalent."""
+    commands = "; ".join(f"cec {a} {b}" for a, b in pairs)
+    done = subprocess.run([ABC, "-c", commands], capture_output=True, text=True, timeout=120)
+    proven = done.stdout.count("Networks are equivalent")
+    return [] if proven == len(pairs) and "NOT EQUIVALENT" not in done.stdout else [done.stdout[-1500:]]
+
+
+def csv_outputs(text, n, m):
+    lines = text.splitlines()[1:]
+    return ["".join(line.split(",")[n + o] for line in lines) for o in range(m)]
+
+
+def test_pla_files():
+    """Every PLA the program writes, greedy and minimal, reads back to the
+    function: by the program itself, and by berkeley-abc, which proves it
+    equivalent to the input (where a don't-care was decided, to the function
+    its on-set rows give, which must lie between the input's on-set and its
+    on-set with the don't-cares)."""
+    if ABC is None:
+        print("SKIP: berkeley-abc is not installed (Debian package berkeley-abc): the PLA checks are not run")
+        return
+    r = random.Random(24)
+    cases = [("seven segments", SEGMENTS, "fd")]
+    cases += [(f"example {e[0]}", [e[0]], "fd") for e in EXAMPLES]
+    for i in range(48):
+        n, m = 1 + i % 8, 1 + (i * 7) % 16
+        share = r.choice([0, 0.1, 0.3])
+        ones = r.random()
+        outputs = ["".join("?" if r.random() < share else "1" if r.random() < ones else "0" for _ in range(1 << n))
+                   for _ in range(m)]
+        cases.append((f"random {n} inputs {m} outputs", outputs, "fr" if i % 2 else "fd"))
+    folder = tempfile.mkdtemp()
+    for what, outputs, kind in cases:
+        n, m = len(outputs[0]).bit_length() - 1, len(outputs)
+        source = write(folder, "in.pla", pla_of(outputs, kind))
+        for mode in ([], ["--minimal"]):
+            status, written, err = run(*mode, "--output-format", "pla", source)
+            check(status == 0 and err == "", f"{what} {mode}: status {status} {err!r}")
+            check(f".type {kind}\n" in written, f"{what} {mode}: not written as .type {kind}")
+            ours = write(folder, "out.pla", written)
+            # The program reads it back: the same table (fd), or the same on every 0 and 1 row (fr).
+            status, table, err = run("--output-format", "csv", ours)
+            back = csv_outputs(table, n, m) if status == 0 else []
+            same = len(back) == m and all(b[i] == o[i] for b, o in zip(back, outputs) for i in range(1 << n)
+                                           if kind == "fd" or o[i] != "?")
+            check(same, f"{what} {mode}: read back {back} for {outputs}: {err!r}")
+            # berkeley-abc reads what the rows give and proves it equal to that function.
+            got = on_sets(written, n, m)
+            for o, cells in enumerate(outputs):
+                ones_ = {i for i, c in enumerate(cells) if c == "1"}
+                allowed = {i for i, c in enumerate(cells) if c != "0"}
+                check(ones_ <= got[o] <= allowed, f"{what} {mode}: output {o} covers {sorted(got[o])}")
+            reference = write(folder, "ref.pla", pla_of(["".join("1" if i in g else "0" for i in range(1 << n))
+                                                         for g in got], "fd"))
+            pairs = [(ours, reference)]
+            if all("?" not in o for o in outputs):
+                pairs.append((source, ours))
+            failed = abc_equivalent(folder, pairs)
+            check(not failed, f"{what} {mode}: berkeley-abc does not prove it equivalent: {failed}")
+    shutil.rmtree(folder)
+
+
+def test_pla_and_csv():
+    folder = tempfile.mkdtemp()
+    names = ["sa", "sb", "sc", "sd", "se", "sf", "sg"]
+    source = write(folder, "seven.pla", "# a seven-segment decoder\n" +
+                   pla_of(SEGMENTS, "fd", ["d3", "d2", "d1", "d0"], names).replace("\n", "\r\n"))
+    # Names carry through: each output's expression, greedy and minimal.
+    for mode in ([], ["--minimal"]):
+        status, out, err = run(*mode, "--notation", "python", source)
+        lines = out.splitlines()
+        check(status == 0 and err == "" and [line.split(" = ")[0] for line in lines] == names,
+              f"seven segments {mode}: {status} {out!r} {err!r}")
+        for line, cells in zip(lines, SEGMENTS):
+            name, text = line.split(" = ")
+            for row in range(16):
+                values = {f"d{3 - i}": bool((row >> (3 - i)) & 1) for i in range(4)}
+                if cells[row] != "?":
+                    check(eval(text, {"__builtins__": {}}, values) == (cells[row] == "1"),
+                          f"{name} = {text} wrong at row {row}")
+    # Standard input with --format pla; the same text from a file; --names over .ilb.
+    with open(source, "rb") as f:
+        text = f.read()
+    status, out, err = run("--format", "pla", "-", stdin=text)
+    check(status == 0 and out == run(source)[1], f"a PLA from standard input: {status} {err!r}")
+    status, out, err = run("--names", "w,x,y,z", source)
+    check(status == 0 and out.splitlines()[2] == "sc = x + /y + z", f"--names over .ilb: {out!r} {err!r}")
+    # PLA -> table -> PLA: the CSV table reads back, and its PLA is the PLA's.
+    status, table, err = run("--output-format", "csv", source)
+    check(table.splitlines()[0] == "d3,d2,d1,d0," + ",".join(names), f"the CSV header: {table[:80]!r}")
+    csv = write(folder, "seven.csv", table)
+    check(run("--output-format", "pla", csv)[1] == run("--output-format", "pla", source)[1],
+          "PLA -> CSV -> PLA differs from PLA -> PLA")
+    status, again, err = run("--output-format", "csv", csv)
+    check((status, again) == (0, table), f"CSV -> CSV: {status} {err!r}")
+    # A column with --output-format pla or csv.
+    check(run("--output-format", "pla", "01010111")[1] ==
+          ".i 3\n.o 1\n.ilb a b c\n.ob y\n.type fd\n.p 2\n--1 1\n11- 1\n.e\n", "a column as a PLA")
+    check(run("--output-format", "csv", "--names", "p,q", "01?1")[1] == "p,q,y\n0,0,0\n0,1,1\n1,0,?\n1,1,1\n",
+          "a column as a CSV table")
+
+    bad = write(folder, "bad.pla", ".i 2\n.o 1\n11 1\n1x 1\n")
+    wide = write(folder, "wide.PLA", ".i 12\n.o 1\n")
+    cases = [
+        ([bad, "01"], b"", 1, "a\n", [f"'{bad}', line 4, column 2: 'x' is not an input value (0, 1 or -)"]),
+        ([wide], b"", 1, "", ["line 1, column 4: 12 inputs: this program reads functions of 1 to 8 inputs"]),
+        (["--format", "pla", "-"], b".i 2\n.o 1\n.type fr\n11 1\n-1 0\n", 1, "",
+         ["standard input, line 5, column 4: output 'y' is 0 for the inputs 11, which line 4 makes 1"]),
+        (["--format", "csv", "-"], b"a,y\n0,1\n0,0\n", 1, "", ["standard input, line 3, column 1: the inputs 0 are"]),
+        ([os.path.join(folder, "none.pla")], b"", 1, "", ["none.pla': cannot read it: No such file or directory"]),
+        (["--format", "pla", folder], b"", 1, "", ["cannot read it: Is a directory"]),
+        (["--names", "x,y", "01010111", "0110"], b"", 1, "x/y + /xy\n", ["table 1 '01010111': --names gives 2 names for its 3"]),
+        (["--names", "a[0],b", "--notation", "c", "0110"], b"", 1, "", ["'a[0]' is not a name C takes"]),
+        (["--names", "x,2y", "01"], b"", 2, "", ["--names 'x,2y': '2y': a name starts with a letter or '_'"]),
+        (["--names", "x,x", "0110"], b"", 2, "", ["gives 'x' twice"]),
+        (["--pos", "--output-format", "pla", "01"], b"", 2, "", ["--pos cannot be written as a PLA"]),
+        (["--notation", "c", "--output-format", "csv", "01"], b"", 2, "", ["--notation writes expressions"]),
+        (["--format", "xml", "01"], b"", 2, "", ["unknown format 'xml' (table, pla or csv; for --steps text, markdown, latex or html)"]),
+        (["--output-format", "json", "01"], b"", 2, "", ["unknown output format 'json'"]),
+    ]
+    for args, stdin, status, out, says in cases:
+        got_status, got_out, got_err = run(*args, stdin=stdin)
+        lines = got_err.splitlines()
+        if status == 2:
+            says = says + ["Try 'boolean-simplifier --help'"]
+        check(got_status == status and got_out == out and len(lines) == len(says) and
+              all(s in line for s, line in zip(says, lines)), f"{args}: {got_status} {got_out!r} {got_err!r}")
+    shutil.rmtree(folder)
+
+
+def test_names():
+    cases = [
+        (["--names", "x1,x2,x3"], "01010111", "x3 + x1*x2"),
+        (["--names", "x1,x2,x3", "--pos"], "01010111", "(x1+x3) * (x2+x3)"),
+        (["--names", "x,y,z"], "01010111", "z + xy"),
+        (["--names", "p,q", "--notation", "python"], "0110", "p and not q or not p and q"),
+        (["--names", "sel,d_1", "--notation", "latex"], "0111", "\\mathit{sel} + \\mathit{d\\_1}"),
+        (["--names=p,q", "--notation", "unicode", "--minimal"], "0001", "p\u2227q"),
+    ]
+    for args, cells, text in cases:
+        status, out, err = run(*args, cells)
+        check((status, out, err) == (0, text + "\n", ""), f"{args} {cells}: {status} {out!r} {err!r}")
+
+
+def test_hardware_languages():
+    status, out, err = run("--notation", "verilog", "01010111")
+    check(status == 0 and out.startswith("module boolean_function (\n    input wire a,") and
+          "    assign y = c | (a & b);\nendmodule\n" in out, f"verilog: {out!r} {err!r}")
+    status, out, err = run("--notation", "vhdl", "--pos", "01010111")
+    check(status == 0 and "entity boolean_function is" in out and "y <= (a or c) and (b or c);" in out,
+          f"vhdl: {out!r} {err!r}")
+    folder = tempfile.mkdtemp()
+    source = write(folder, "seven.pla", pla_of(SEGMENTS, "fd", ["d3", "d2", "d1", "d0"], list("abcdefg")))
+    status, out, err = run("--notation", "verilog", "--minimal", source)
+    check(status == 0 and out.count("assign ") == 7 and "input wire d3," in out and "output wire g\n" in out,
+          f"a PLA as a module: {out!r} {err!r}")
+    if shutil.which("iverilog"):
+        module = write(folder, "seven.v", out)
+        built = subprocess.run(["iverilog", "-Wall", "-o", os.path.join(folder, "seven"), module],
+                               capture_output=True, text=True)
+        check(built.returncode == 0 and built.stderr == "", f"iverilog: {built.stderr}")
+    shutil.rmtree(folder)
+
 
 for test in (test_no_qt_library_mapped, test_examples, test_fixed_notations, test_python_and_unicode_notations,
              test_c_notation, test_minterm_lists, test_batches, test_minimal, test_steps, test_bad_input,
-             test_input_and_output_errors,
-             test_help_and_version):
+             test_input_and_output_errors, test_help_and_version, test_pla_and_csv, test_names,
+             test_hardware_languages, test_pla_files):
     test()
 shutil.rmtree(PREFIX)
 print(f"{len(failures)} failed" if failures else "the installed command line behaves")

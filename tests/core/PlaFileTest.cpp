@@ -226,4 +226,10 @@ TEST(PlaFile, WritesTheCoversRows) {
     g.OutputNames = {"one", "zero"};
     EXPECT_EQ(WritePla(g, {{}, {}}, TPlaType::ptFr),
               ".i 2\n.o 2\n.ilb a b\n.ob one zero\n.type fr\n.p 1\n-- 10\n.e\n");
+    // Don't-cares alone are written as such; with no product at all, one
+    // row that means nothing keeps the size.
+    g.Outputs = {TCells{}, TCells{2, 2, 0, 0}};
+    EXPECT_EQ(WritePla(g, {{}, {}}, TPlaType::ptFd), ".i 2\n.o 2\n.ilb a b\n.ob one zero\n.type fd\n.p 1\n0- 0-\n.e\n");
+    g.Outputs = {TCells{}, TCells{}};
+    EXPECT_EQ(WritePla(g, {{}, {}}, TPlaType::ptFd), ".i 2\n.o 2\n.ilb a b\n.ob one zero\n.type fd\n.p 1\n-- 00\n.e\n");
 }
