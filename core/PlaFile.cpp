@@ -170,6 +170,7 @@ private:
                 return Fail(line.number, words[1].column, "the number of rows is not a whole number");
             FRowCount = p;
             FRowCountLine = line.number;
+            FRowCountColumn = words[1].column;
             return true;
         }
         if (keyword == ".type") {
@@ -333,7 +334,7 @@ private:
         if (!FSeenOutputs)
             return Fail(0, 0, "no .o line: not a PLA");
         if (FSeenRowCount && FRowCount != FRowsRead)
-            return Fail(FRowCountLine, 0, ".p gives " + std::to_string(FRowCount) + " rows, the file has " +
+            return Fail(FRowCountLine, FRowCountColumn, ".p gives " + std::to_string(FRowCount) + " rows, the file has " +
                                               std::to_string(FRowsRead));
         if (!FStarted)
             Start();
@@ -365,7 +366,7 @@ private:
     bool FSeenInputNames = false, FSeenOutputNames = false, FStarted = false;
     int FOutputCount = 0;
     long long FRowCount = 0, FRowsRead = 0;
-    std::size_t FRowCountLine = 0;
+    std::size_t FRowCountLine = 0, FRowCountColumn = 0;
     std::vector<CellSet> FOn, FOff, FDontCare;
     std::vector<TRow> FRows;  // for the message of a clash
 };

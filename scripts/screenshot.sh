@@ -13,7 +13,7 @@ output=${1:-docs/window.png}
 mkdir -p "$(dirname "$output")"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build -j "$(nproc)" --target boolean-simplifier > /dev/null
+cmake --build build -j "$(nproc)" --target boolean-simplifier boolean-simplifier-window > /dev/null
 
 start_virtual_display 640x520
 build/app/boolean-simplifier > /dev/null 2>&1 & pids+=($!)

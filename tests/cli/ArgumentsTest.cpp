@@ -29,6 +29,22 @@ std::string Joined(const std::vector<std::string> &tables) {
 
 }  // namespace
 
+TEST(Arguments, ReadsTheFileAndNameOptions) {
+    TOptions options;
+    std::string error;
+    ASSERT_TRUE(Parse({"--format=pla", "f.pla", "--output-format", "csv", "--names", "x1,y,a[0]"}, options, error))
+        << error;
+    EXPECT_EQ(options.InputFormat, TInputFormat::ifPla);
+    EXPECT_EQ(options.OutputFormat, TOutputFormat::ofCsv);
+    EXPECT_EQ(options.Names, (std::vector<std::string>{"x1", "y", "a[0]"}));
+    EXPECT_EQ(Joined(options.Tables), "f.pla");
+    ASSERT_TRUE(Parse({"--format", "table", "--output-format=expression", "--notation", "vhdl", "-"}, options, error));
+    EXPECT_EQ(options.InputFormat, TInputFormat::ifTable);
+    EXPECT_EQ(options.OutputFormat, TOutputFormat::ofExpression);
+    EXPECT_EQ(options.Notation, TNotation::nVhdl);
+    EXPECT_TRUE(options.Names.empty());
+}
+
 TEST(Arguments, ReadsOptionsAnywhereAndKeepsTablesInOrder) {
     struct Case {
         std::initializer_list<const char *> words;
@@ -111,6 +127,13 @@ TEST(Arguments, RejectsWhatItDoesNotKnow) {
         {{"--steps", "01", "10"}, "--steps takes one TABLE"},
         {{"--steps", "-"}, "--steps takes one TABLE"},
         {{"--steps"}, "--steps takes one TABLE"},
+        {{"--names", "x,,y", "01"}, "'': a name is empty"},
+        {{"--names", "a,b,c,d,e,f,g,h,i", "01"}, "more than 8 inputs"},
+        {{"--names"}, "needs a value"},
+        {{"--format", "PLA", "x"}, "unknown format 'PLA' (table, pla or csv; for --steps"},
+        {{"--output-format=verilog", "x"}, "unknown output format 'verilog'"},
+        {{"--output-format", "pla", "--pos", "01"}, "--pos cannot be written as a PLA"},
+        {{"--output-format", "csv", "--notation", "plain", "01"}, "--notation writes expressions"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.says);

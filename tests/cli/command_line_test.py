@@ -328,7 +328,8 @@ def test_help_and_version():
     status, out, err = run("--help")
     check(status == 0 and err == "", f"--help: {status} {err!r}")
     for word in ("--pos", "--minimal", "--budget", "--notation", "--vars", "--steps", "--format", "markdown",
-                 "html", "unicode", "latex", "python",
+                 "html", "unicode", "latex", "python", "verilog", "vhdl", "--names", "--output-format", ".pla",
+                 ".csv", ".type f|fd|fr|fdr",
                  "m(1,3,5,6,7)", "Exit status", "  3  "):
         check(word in out, f"--help does not mention {word}")
     status, out, err = run("-h")

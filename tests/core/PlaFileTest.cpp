@@ -136,7 +136,7 @@ TEST(PlaFile, RefusesABadFileWithItsPlace) {
         {".i 2\n.o 1\n.ilb a a\n", 3, 8, "'a' is named twice"},
         {".i 2\n.o 1\n.ilb a b\n.ob b\n", 4, 5, "'b' names both an input and an output"},
         {".i 2\n.o 1\n.ob f-g\n", 3, 5, "'f-g': a name holds only"},
-        {".i 2\n.o 1\n.p 3\n11 1\n", 3, 0, ".p gives 3 rows, the file has 1"},
+        {".i 2\n.o 1\n.p 3\n11 1\n", 3, 4, ".p gives 3 rows, the file has 1"},
         {".i 2\n.o 1\n.type frd\n", 3, 7, "unknown .type 'frd' (f, fd, fr or fdr)"},
         {".i 2\n.o 1\n11 1\n.type fr\n", 4, 1, ".type after the first row"},
         {".i 2\n.o 1\n.mv 3 2 4\n", 3, 1, "'.mv' is not read by this program"},
