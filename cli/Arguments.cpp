@@ -58,6 +58,22 @@ bool ReadNames(std::string_view text, std::vector<std::string> &names, std::stri
 
 }  // namespace
 
+TInputFormat FormatOf(std::string_view Argument, TInputFormat Given) {
+    if (Given != TInputFormat::ifTable)
+        return Given;
+    const auto endsWith = [Argument](std::string_view ending) {
+        if (Argument.size() <= ending.size())
+            return false;
+        for (std::size_t i = 0; i < ending.size(); ++i) {
+            const char c = Argument[Argument.size() - ending.size() + i];
+            if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != ending[i])
+                return false;
+        }
+        return true;
+    };
+    return endsWith(".pla") ? TInputFormat::ifPla : endsWith(".csv") ? TInputFormat::ifCsv : TInputFormat::ifTable;
+}
+
 // At most 40 characters, anything unprintable shown as '?', so a binary
 // argument or line cannot garble the terminal.
 std::string Quoted(std::string_view text) {
@@ -182,8 +198,9 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
         Error = "--steps takes one TABLE, not standard input";
         return false;
     }
-    if (Options.Steps && (Options.InputFormat != TInputFormat::ifTable || !Options.Names.empty() ||
-                          Options.OutputFormat != TOutputFormat::ofExpression)) {
+    if (Options.Steps && !Options.Tables.empty() &&
+        (FormatOf(Options.Tables[0], Options.InputFormat) != TInputFormat::ifTable ||
+         !Options.Names.empty() || Options.OutputFormat != TOutputFormat::ofExpression)) {
         Error = "--steps takes one TABLE, without a file's format, --names or --output-format";
         return false;
     }

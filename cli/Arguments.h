@@ -51,6 +51,10 @@ struct TOptions {
 // with Error saying what is wrong, in one line without the program's name.
 bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::string &Error);
 
+// How one argument is read: as Given, or for ifTable by its ending (a name
+// ending in .pla or .csv, in any case, is a file of that format).
+TInputFormat FormatOf(std::string_view Argument, TInputFormat Given);
+
 // A text from the user as part of a message: quoted, cut short, printable.
 std::string Quoted(std::string_view Text);
 

@@ -437,18 +437,6 @@ private:
     int FStatus = esOk;
 };
 
-// Whether a name ends in `ending`, in any case: "Decoder.PLA" is a PLA.
-bool EndsWith(const std::string &name, std::string_view ending) {
-    if (name.size() <= ending.size())
-        return false;
-    for (std::size_t i = 0; i < ending.size(); ++i) {
-        const char c = name[name.size() - ending.size() + i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != ending[i])
-            return false;
-    }
-    return true;
-}
-
 // After --help or --version: the status, with a message when the text could
 // not be written.
 int Written() {
@@ -486,10 +474,7 @@ int Main(int argc, char *argv[]) {
     int position = 0;
     for (const std::string &table : options.Tables) {
         ++position;
-        const TInputFormat format = options.InputFormat != TInputFormat::ifTable ? options.InputFormat
-                                    : EndsWith(table, ".pla")                    ? TInputFormat::ifPla
-                                    : EndsWith(table, ".csv")                    ? TInputFormat::ifCsv
-                                                                                 : TInputFormat::ifTable;
+        const TInputFormat format = FormatOf(table, options.InputFormat);
         if (format != TInputFormat::ifTable)
             runner.SimplifyFile(table, format);
         else if (table == "-")

@@ -94,6 +94,8 @@ TEST(Arguments, ReadsOptionsAnywhereAndKeepsTablesInOrder) {
     std::string error;
     ASSERT_TRUE(Parse({"-h"}, options, error));
     EXPECT_TRUE(options.Help);
+    ASSERT_TRUE(Parse({"--steps", "--help"}, options, error));
+    EXPECT_TRUE(options.Help);
     ASSERT_TRUE(Parse({"01", "--version"}, options, error));
     EXPECT_TRUE(options.Version);
 }
@@ -127,6 +129,8 @@ TEST(Arguments, RejectsWhatItDoesNotKnow) {
         {{"--steps", "01", "10"}, "--steps takes one TABLE"},
         {{"--steps", "-"}, "--steps takes one TABLE"},
         {{"--steps"}, "--steps takes one TABLE"},
+        {{"--steps", "decoder.PLA"}, "--steps takes one TABLE, without a file's format"},
+        {{"--steps", "--names", "x,y", "0110"}, "--steps takes one TABLE, without a file's format, --names"},
         {{"--names", "x,,y", "01"}, "'': a name is empty"},
         {{"--names", "a,b,c,d,e,f,g,h,i", "01"}, "more than 8 inputs"},
         {{"--names"}, "needs a value"},
