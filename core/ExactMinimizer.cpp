@@ -184,16 +184,19 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
             cover.insert(cover.end(), partBest[p].begin(), partBest[p].end());
         return cover;
     };
+    // What is published is the best whole cover met so far: a part's best
+    // can be dearer than the greedy pass while other parts are still at
+    // their start, and a moved bound must not take the shown cost back up.
+    std::vector<int> bestCover = greedy;
     TCoverCost bestCost = search.CostOf(greedy);
     auto publishBetter = [&] {
         const std::vector<int> cover = whole();
         const TCoverCost total = search.CostOf(cover);
         if (total < bestCost) {
             bestCost = total;
-            Publish(makeResult(cover, lowerBound()));
-        } else {
-            Publish(makeResult(greedy, lowerBound()));  // the bound moved
+            bestCover = cover;
         }
+        Publish(makeResult(bestCover, lowerBound()));
     };
     publishBetter();
 
@@ -238,8 +241,7 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
         result.Solutions = more ? MaxSolutions : solutions;
         result.MoreSolutions = more;
     } else {
-        const std::vector<int> cover = whole();
-        result = makeResult(search.CostOf(cover) < search.CostOf(greedy) ? cover : greedy, lowerBound());
+        result = makeResult(bestCover, lowerBound());
     }
     if (FKeepWorking) {
         auto working = std::make_shared<TMinimalWorking>();

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using namespace core;
@@ -383,6 +384,31 @@ TEST(ExactMinimizer, CancelFromAnotherThreadStopsAndKeepsTheBest) {
     const TMinimalResult again = m.Minimize(cells.data(), 8, TResultForm::rfProductOfSums);
     EXPECT_TRUE(again.Cancelled);
     EXPECT_EQ(CoverProblem(cells, again, true), "");
+}
+
+// What another thread sees while the search runs only ever gets better:
+// the cover it shows never costs more than one it showed before, however
+// the bound moves.
+TEST(ExactMinimizer, ProgressNeverShowsADearerCover) {
+    const std::vector<std::uint8_t> cells = HardTable();
+    TExactMinimizer m;
+    std::thread worker([&] { m.Minimize(cells.data(), 8, TResultForm::rfProductOfSums); });
+    std::pair<int, int> shown{1 << 30, 1 << 30};
+    int looks = 0, dearer = 0;
+    while (!m.Progress().Done) {
+        const TMinimalProgress p = m.Progress();
+        if (p.BestTerms < 0)
+            continue;
+        const std::pair<int, int> cost{p.BestTerms, p.BestLiterals};
+        dearer += cost > shown;
+        shown = std::min(shown, cost);
+        ++looks;
+    }
+    worker.join();
+    EXPECT_GT(looks, 0) << "the search ended before a first look";
+    EXPECT_EQ(dearer, 0) << "a dearer cover was shown after " << shown.first << " terms, " << shown.second
+                         << " literals";
+    EXPECT_GE(shown.first, 21);
 }
 
 TEST(ExactMinimizer, LoadTermsFeedsTheWriters) {
