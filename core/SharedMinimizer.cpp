@@ -352,7 +352,7 @@ TSharedResult TSharedMinimizer::Minimize(const std::uint8_t *Cells, int N, int O
     }
     for (int p = 0; p < parts && complete; ++p) {
         std::vector<int> first;
-        complete = search[p]->First(partCost[p], first);
+        complete = search[p]->First(partCost[p], partBest[p], first);
         if (complete && !first.empty())
             partBest[p] = first;
     }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int LagrangeSteps = 12;  // subgradient steps per search node
 constexpr int RootLagrangeSteps = 400;
-constexpr int FirstRootLagrangeSteps = 30;  // warm from the solving
+// Between the first cover's decisions: more than at a node, as each column
+// the bound rules out there saves a search.
+constexpr int DecisionLagrangeSteps = 100;
 constexpr int Infeasible = 1 << 29;  // a bound above every cover's cost
 constexpr int MaxTightenRounds = 3;  // bounds per node while they take or rule out columns
 constexpr int ScanTerms = 2;  // this few terms left: try the columns, no bound
@@ -586,12 +588,9 @@ int TWideCoverSearch::Lagrange(const TRowSet &Uncovered, int Room, int TermsLeft
 // the node then tries the open columns directly (Scan).
 bool TWideCoverSearch::Tighten(TRowSet &Uncovered, int &Literals) {
     const bool byLiterals = FMode != TMode::mdAnyCover;
-    // Covers must stay below FLiteralLimit, or reach it when looking for
-    // the first.
-    const int literalEnd = FMode == TMode::mdFirst ? FLiteralLimit + 1 : FLiteralLimit;
-    const TDrop rule = FMode == TMode::mdAnyCover        ? TDrop::dpFewestTerms
-                       : FMode == TMode::mdFewerLiterals ? TDrop::dpLeastCost
-                                                         : TDrop::dpKeepOrder;
+    // Covers must stay below FLiteralLimit.
+    const int literalEnd = FLiteralLimit;
+    const TDrop rule = FMode == TMode::mdAnyCover ? TDrop::dpFewestTerms : TDrop::dpLeastCost;
     for (int round = 0;; ++round) {
         if (!Propagate(Uncovered, Literals))
             return false;
@@ -700,13 +699,6 @@ bool TWideCoverSearch::Take(int First, int Second, int Literals) {
             return true;
         }
         return false;
-    case TMode::mdFirst:
-        if (Literals == FLiteralLimit) {
-            *FBest = cover();
-            FFoundAny = true;
-            return true;
-        }
-        return false;
     }
     return false;
 }
@@ -747,36 +739,6 @@ void TWideCoverSearch::SolveNode(TRowSet Uncovered, int Literals) {
             if (FLimits.Stopped || FFoundAny)
                 break;
         }
-    }
-    Undo(trailMark, chosenMark);
-}
-
-// Take or leave the earliest open column that still covers a row, taking
-// first: the covers come out in the order of their sorted column lists.
-// The leaving side goes round the loop rather than deeper, so the depth
-// stays the number of terms.
-void TWideCoverSearch::FirstNode(TRowSet Uncovered, int Literals) {
-    const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
-    while (FLimits.Step() && NeedsBranch(Uncovered, Literals)) {
-        int next = -1;
-        Uncovered.ForEach([&](int row) {
-            for (const int c : FColumnsOf[row]) {
-                if (FState[c] == 0) {
-                    if (next < 0 || c < next)
-                        next = c;
-                    break;
-                }
-            }
-        });
-        const std::size_t mark = FChosen.size();
-        TRowSet below = Uncovered;
-        int literals = Literals;
-        Include(next, below, literals);
-        FirstNode(std::move(below), literals);
-        FChosen.resize(mark);
-        FState[next] = -1;  // undone with the trail entry Include made
-        if (FLimits.Stopped || FFoundAny)
-            break;
     }
     Undo(trailMark, chosenMark);
 }
@@ -855,22 +817,80 @@ bool TWideCoverSearch::Solve(std::vector<int> &Best, TCoverCost &BestCost, int &
     return finish();
 }
 
-bool TWideCoverSearch::First(TCoverCost Target, std::vector<int> &Cover) {
+// The first cover of the target cost in column order, decided column by
+// column: the earliest open column that covers a row left is taken when
+// some cover of that cost holds it with the columns taken so far and
+// without those left out, else left out. Witness is such a cover: a column
+// in it is taken at once, and a search with the column taken either finds a
+// new witness or proves that none holds it. Between the decisions the last
+// column of a row is taken, and the bound takes and rules out what it can.
+bool TWideCoverSearch::First(TCoverCost Target, const std::vector<int> &Witness, std::vector<int> &Cover) {
     const std::vector<signed char> base = FState;
-    FMode = TMode::mdFirst;
+    std::vector<char> inWitness(FColumnRows.size(), 0);
+    for (const int c : Witness)
+        inWitness[c] = 1;
+    const std::function<void()> nothing = [] {};
+    TCoverCost foundCost;
+    FOnBetter = &nothing;
+    FBestCost = &foundCost;
+    FMode = TMode::mdFewerLiterals;
     FTermLimit = Target.Terms;
-    FLiteralLimit = Target.Literals;
-    FFoundAny = false;
-    FBest = &Cover;
-    Cover.clear();
-    const TRowSet all = AllRows();
-    // The multipliers are warm from the solving: a short run suffices.
-    Lagrange(all, FLiteralLimit + 1, FTermLimit, true, FirstRootLagrangeSteps);
-    FirstNode(all, 0);
+    FLiteralLimit = Target.Literals + 1;
+    TRowSet uncovered = AllRows();
+    int literals = 0;
+    for (int steps = RootLagrangeSteps; !uncovered.Empty() && FLimits.Step(); steps = DecisionLagrangeSteps) {
+        if (!Propagate(uncovered, literals) || uncovered.Empty())
+            break;
+        const int termsLeft = FTermLimit - static_cast<int>(FChosen.size());
+        if (Lagrange(uncovered, FLiteralLimit - literals, termsLeft, true, steps) >= FLiteralLimit - literals)
+            break;  // cannot happen with Target the least cost
+        for (const int c : FForced)
+            Include(c, uncovered, literals);
+        if (uncovered.Empty())
+            break;
+        int next = -1;
+        uncovered.ForEach([&](int row) {
+            for (const int c : FColumnsOf[row]) {
+                if (FState[c] == 0) {
+                    next = next < 0 ? c : std::min(next, c);
+                    break;
+                }
+            }
+        });
+        if (inWitness[next]) {
+            Include(next, uncovered, literals);
+            continue;
+        }
+        const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
+        TRowSet below = uncovered;
+        int belowLiterals = literals;
+        Include(next, below, belowLiterals);
+        std::vector<int> found;
+        FBest = &found;
+        FFoundAny = false;
+        SolveNode(below, belowLiterals);
+        if (FLimits.Stopped)
+            break;
+        if (FFoundAny) {
+            std::fill(inWitness.begin(), inWitness.end(), 0);
+            for (const int c : found)
+                inWitness[c] = 1;
+            uncovered = std::move(below);
+            literals = belowLiterals;
+        } else {
+            Undo(trailMark, chosenMark);
+            RuleOut(next);
+        }
+    }
+    const bool done = !FLimits.Stopped && uncovered.Empty();
+    if (done) {
+        Cover = FChosen;
+        std::sort(Cover.begin(), Cover.end());
+    }
     FTrail.clear();
     FChosen.clear();
     FState = base;
-    return !FLimits.Stopped;
+    return done;
 }
 
 TCoverCost TWideCoverSearch::CostOf(const std::vector<int> &Cover) const {

@@ -74,8 +74,9 @@ public:
     bool Solve(std::vector<int> &Best, TCoverCost &BestCost, int &RootBound, const std::function<void()> &OnBetter);
 
     // The first cover, in the order of sorted column lists, of cost Target,
-    // which must be the least cost. False when stopped.
-    bool First(TCoverCost Target, std::vector<int> &Cover);
+    // which must be the least cost; Witness is a cover of that cost. False
+    // when stopped.
+    bool First(TCoverCost Target, const std::vector<int> &Witness, std::vector<int> &Cover);
 
     // A quick cover, no redundant column: the start of Solve. Empty when
     // some row has no column.
@@ -90,7 +91,6 @@ private:
     enum class TMode {
         mdAnyCover,       // the first cover found ends the search
         mdFewerLiterals,  // the first cover of fewer literals than FLiteralLimit ends it
-        mdFirst,          // the first cover, in column order, of FLiteralLimit literals
     };
     // Which dominated columns a reduction may drop.
     enum class TDrop {
@@ -119,7 +119,6 @@ private:
     void Scan(const TRowSet &Uncovered, int Literals, int TermsLeft);
     bool Take(int First, int Second, int Literals);
     void SolveNode(TRowSet Uncovered, int Literals);
-    void FirstNode(TRowSet Uncovered, int Literals);
     TRowSet AllRows() const;
 
     int FRowCount = 0;
