@@ -15,6 +15,10 @@ constexpr int RootLagrangeSteps = 400;
 // the bound rules out there saves a search.
 constexpr int DecisionLagrangeSteps = 100;
 constexpr int Infeasible = 1 << 29;  // a bound above every cover's cost
+// Greedy covers priced by the root's multipliers, and the subgradient
+// steps between them.
+constexpr int PricedCoverRounds = 10;
+constexpr int PricedCoverSteps = 40;
 constexpr int MaxTightenRounds = 3;  // bounds per node while they take or rule out columns
 constexpr int ScanTerms = 2;  // this few terms left: try the columns, no bound
 // The bound acted on is summed in whole units of 1/BoundScale, as in
@@ -777,6 +781,21 @@ bool TWideCoverSearch::Solve(std::vector<int> &Best, TCoverCost &BestCost, int &
         RootBound = std::max(RootBound,
                              fixedTerms + Lagrange(need, termsLeft + 1, termsLeft, false, RootLagrangeSteps));
     }
+    // The multipliers also price the rows for a greedy cover, often better
+    // than the start: each cover found tightens what the bound rules out,
+    // and further subgradient steps give other prices.
+    for (int round = 0; round < PricedCoverRounds && RootBound < BestCost.Terms; ++round) {
+        const std::vector<int> cover = PricedCover(need, FUTerms);
+        const TCoverCost cost = CostOf(cover);
+        if (!cover.empty() && cost < BestCost) {
+            Best = cover;
+            BestCost = cost;
+            OnBetter();
+        }
+        const int termsLeft = BestCost.Terms - fixedTerms;
+        RootBound = std::max(RootBound,
+                             fixedTerms + Lagrange(need, termsLeft + 1, termsLeft, false, PricedCoverSteps));
+    }
     FMode = TMode::mdAnyCover;
     for (; RootBound < BestCost.Terms; ++RootBound) {
         std::vector<int> found;
@@ -891,6 +910,68 @@ bool TWideCoverSearch::First(TCoverCost Target, const std::vector<int> &Witness,
     FChosen.clear();
     FState = base;
     return done;
+}
+
+// A cover of Need by the open columns, with the columns taken before:
+// the column whose rows left are worth most at Price (each row a little
+// more, so that unpriced rows count too) until all are covered, fewer
+// literals first on a tie; then the columns the others make redundant go,
+// the most literals first. Empty when a row has no open column.
+std::vector<int> TWideCoverSearch::PricedCover(const TRowSet &Need, const std::vector<double> &Price) const {
+    const int columns = static_cast<int>(FColumnRows.size());
+    std::vector<double> worth(static_cast<std::size_t>(columns), 0.0);
+    std::vector<int> rowsLeft(static_cast<std::size_t>(columns), 0);
+    for (int c = 0; c < columns; ++c) {
+        if (FState[c] != 0)
+            continue;
+        for (const int row : FColumnRows[c]) {
+            if (Need.Has(row)) {
+                worth[c] += std::max(0.0, Price[row]) + 1e-3;
+                ++rowsLeft[c];
+            }
+        }
+    }
+    TRowSet uncovered = Need;
+    std::vector<int> cover;
+    while (!uncovered.Empty()) {
+        int best = -1;
+        for (int c = 0; c < columns; ++c) {
+            if (rowsLeft[c] > 0 &&
+                (best < 0 || worth[c] > worth[best] + 1e-9 ||
+                 (worth[c] > worth[best] - 1e-9 && FCost[c] < FCost[best])))
+                best = c;
+        }
+        if (best < 0)
+            return {};
+        cover.push_back(best);
+        for (const int row : FColumnRows[best]) {
+            if (!uncovered.Has(row))
+                continue;
+            uncovered.Remove(row);
+            for (const int c : FColumnsOf[row]) {
+                worth[c] -= std::max(0.0, Price[row]) + 1e-3;
+                --rowsLeft[c];
+            }
+        }
+    }
+    std::vector<int> times(static_cast<std::size_t>(FRowCount), 0);
+    for (const int c : cover) {
+        for (const int row : FColumnRows[c])
+            times[row] += Need.Has(row);
+    }
+    std::vector<int> order = cover;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return FCost[a] > FCost[b]; });
+    for (const int c : order) {
+        const std::vector<int> &rows = FColumnRows[c];
+        if (std::all_of(rows.begin(), rows.end(), [&](int row) { return !Need.Has(row) || times[row] > 1; })) {
+            for (const int row : rows)
+                times[row] -= Need.Has(row);
+            cover.erase(std::find(cover.begin(), cover.end(), c));
+        }
+    }
+    cover.insert(cover.end(), FChosen.begin(), FChosen.end());
+    std::sort(cover.begin(), cover.end());
+    return cover;
 }
 
 TCoverCost TWideCoverSearch::CostOf(const std::vector<int> &Cover) const {

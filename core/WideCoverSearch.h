@@ -120,6 +120,7 @@ private:
     bool Take(int First, int Second, int Literals);
     void SolveNode(TRowSet Uncovered, int Literals);
     TRowSet AllRows() const;
+    std::vector<int> PricedCover(const TRowSet &Need, const std::vector<double> &Price) const;
 
     int FRowCount = 0;
     std::vector<std::vector<int>> FColumnRows;  // ascending
