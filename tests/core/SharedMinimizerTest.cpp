@@ -175,6 +175,14 @@ TEST(SharedMinimizer, SevenSegmentDecoderSharesNineProducts) {
     EXPECT_LT(r.Terms.size(), pooled.size());
 }
 
+// The sanitizers' debug build runs the search some twenty times slower: it
+// takes every fourth function of the tables below, a quarter of them.
+#ifdef NDEBUG
+constexpr int Stride = 1;
+#else
+constexpr int Stride = 4;
+#endif
+
 // Every function of 1 input with up to 3 outputs and of 2 inputs with 2,
 // don't-cares included, and every one of 2 inputs with 3 outputs without.
 TEST(SharedMinimizer, EveryTinyFunctionAsReference) {
@@ -186,7 +194,7 @@ TEST(SharedMinimizer, EveryTinyFunctionAsReference) {
         int functions = 1;
         for (std::size_t i = 0; i < f.Cells.size(); ++i)
             functions *= size.values;
-        for (int code = 0; code < functions; ++code) {
+        for (int code = 0; code < functions; code += Stride) {
             int digits = code;
             for (std::uint8_t &cell : f.Cells) {
                 cell = static_cast<std::uint8_t>(digits % size.values);
@@ -201,7 +209,7 @@ TEST(SharedMinimizer, SeededFunctionsOfUpToFourInputsAndThreeOutputsAsReference)
     std::mt19937 random(2412);
     for (const auto &[n, outputs, functions] : {std::tuple{2, 3, 200}, {3, 2, 300}, {3, 3, 300}, {4, 1, 200},
                                                 {4, 2, 300}, {4, 3, 300}}) {
-        for (int i = 0; i < functions; ++i)
+        for (int i = 0; i < functions; i += Stride)
             ASSERT_EQ(DifferenceFromReference(RandomFunction(random, n, outputs)), "");
     }
 }
@@ -233,7 +241,6 @@ TEST(SharedMinimizer, NoWorseThanTheOutputsMinimaPooledInAnyOrder) {
 #ifdef NDEBUG
     const std::vector<std::tuple<int, int, int>> sizes = {{5, 4, 30}, {6, 3, 20}, {6, 6, 10}, {7, 3, 4}, {8, 2, 3}};
 #else
-    // The sanitizers' debug build: the search there is some twenty times slower.
     const std::vector<std::tuple<int, int, int>> sizes = {{5, 4, 10}, {6, 3, 6}, {6, 6, 2}, {7, 3, 1}};
 #endif
     std::mt19937 random(2025);
