@@ -61,9 +61,9 @@ class TSharedMinimizer {
 public:
     // Search steps (nodes of the search trees), as for TExactMinimizer, but
     // a step here costs up to about a millisecond (8 inputs, 16 outputs), so
-    // the budget bounds a run to a few minutes. The tables proven so far
-    // took at most some 90,000 steps (see docs/measurements.md); most of
-    // those that take more are out of reach at any budget.
+    // the budget bounds a run to a few minutes. The benchmark's proven
+    // tables took at most 22,000 steps (docs/measurements.md); most of those
+    // that take far more are out of reach at any budget.
     static constexpr std::int64_t DefaultBudget = 200'000;
 
     explicit TSharedMinimizer(std::int64_t Budget = DefaultBudget);
