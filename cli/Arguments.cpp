@@ -132,6 +132,8 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
             Options.Form = core::TResultForm::rfSumOfProducts;
         } else if (name == "--minimal") {
             Options.Minimal = true;
+        } else if (name == "--shared") {
+            Options.Shared = true;
         } else if (name == "--steps") {
             Options.Steps = true;
         } else if (name == "--notation") {
@@ -202,6 +204,14 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
         (FormatOf(Options.Tables[0], Options.InputFormat) != TInputFormat::ifTable ||
          !Options.Names.empty() || Options.OutputFormat != TOutputFormat::ofExpression)) {
         Error = "--steps takes one TABLE, without a file's format, --names or --output-format";
+        return false;
+    }
+    if (Options.Shared && Options.Steps) {
+        Error = "--steps shows the working of one output's own cover, not --shared";
+        return false;
+    }
+    if (Options.Shared && Options.Form == core::TResultForm::rfProductOfSums) {
+        Error = "--shared writes sums of products that share their products, not --pos";
         return false;
     }
     if (Options.OutputFormat == TOutputFormat::ofPla && Options.Form == core::TResultForm::rfProductOfSums) {

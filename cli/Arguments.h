@@ -33,7 +33,8 @@ struct TOptions {
     bool Version = false;
     core::TResultForm Form = core::TResultForm::rfSumOfProducts;
     bool Minimal = false;
-    std::int64_t Budget = 0;  // 0: the exact minimizer's own default
+    bool Shared = false;  // --shared: the fewest products for all the outputs together
+    std::int64_t Budget = 0;  // 0: the exact (or shared) minimizer's own default
     core::TNotation Notation = core::TNotation::nPlain;
     bool NotationGiven = false;
     int NumVars = 0;  // --vars N; 0 when not given

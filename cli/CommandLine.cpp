@@ -8,6 +8,7 @@
 #include "MultiFunction.h"
 #include "Notation.h"
 #include "PlaFile.h"
+#include "SharedMinimizer.h"
 #include "TableParse.h"
 #include "TruthTable.h"
 #include "WindowOptions.h"
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #ifndef BOOLEAN_VERSION
 #define BOOLEAN_VERSION "unknown"
@@ -59,8 +61,13 @@ const char HelpText[] =
     "  --sop             a sum of products (the default)\n"
     "  --minimal         the proven minimum: fewest terms, then fewest literals\n"
     "                    (for each output of a file)\n"
+    "  --shared          the proven minimum of all the outputs of a FILE together:\n"
+    "                    the fewest distinct products, each written once and used\n"
+    "                    by every output it fits, then the fewest literals (each\n"
+    "                    product's counted once); sums of products only\n"
     "  --budget STEPS    search steps --minimal may spend on one table\n"
-    "                    (default %BUDGET%); raise it when a minimum is not proven\n"
+    "                    (default %BUDGET%), or --shared on one FILE or TABLE\n"
+    "                    (default %SHARED%); raise it when a minimum is not proven\n"
     "  --notation NAME   how the expression is written:\n"
     "                      plain    c + ab, (a+c) (b+c), /a   (the window's text)\n"
     "                      unicode  c \u2228 a\u2227b, (a\u2228c) \u2227 (b\u2228c), \u00aca\n"
@@ -96,21 +103,25 @@ const char HelpText[] =
     "the window's order.\n"
     "\n"
     "Exit status:\n"
-    "  0  every table was simplified (with --minimal: each minimum proven)\n"
+    "  0  every table was simplified (with --minimal or --shared: each minimum\n"
+    "     proven)\n"
     "  1  some TABLE or FILE could not be read (said on standard error with the\n"
     "     place; the others printed)\n"
     "  2  usage error: an unknown option or a bad option value; nothing was done\n"
-    "  3  with --minimal: some minimum was not proven within the budget; the best\n"
-    "     cover found was printed and standard error says so\n"
+    "  3  with --minimal or --shared: some minimum was not proven within the\n"
+    "     budget; the best cover found was printed and standard error says so\n"
     "  4  standard input could not be read or the output could not be written\n"
     "\n"
     "See boolean-simplifier(1) for more.\n";
 
 std::string Help() {
-    const std::string_view text = HelpText, mark = "%BUDGET%";
-    const std::size_t at = text.find(mark);
-    return std::string(text.substr(0, at)) + std::to_string(core::TExactMinimizer::DefaultBudget) +
-           std::string(text.substr(at + mark.size()));
+    std::string text = HelpText;
+    for (const auto &[mark, budget] : {std::pair{"%BUDGET%", core::TExactMinimizer::DefaultBudget},
+                                       std::pair{"%SHARED%", core::TSharedMinimizer::DefaultBudget}}) {
+        const std::size_t at = text.find(mark);
+        text.replace(at, std::string_view(mark).size(), std::to_string(budget));
+    }
+    return text;
 }
 
 class TRunner {
@@ -141,7 +152,7 @@ public:
         if (FOptions.Steps) {
             PrintSteps(table, label);
         } else if (FOptions.OutputFormat != TOutputFormat::ofExpression ||
-                   core::IsHardwareNotation(FOptions.Notation) || !FOptions.Names.empty()) {
+                   core::IsHardwareNotation(FOptions.Notation) || !FOptions.Names.empty() || FOptions.Shared) {
             core::TMultiFunction function = core::NamedFunction(table.NumVars);
             function.Outputs.push_back(core::TCells{});
             std::copy(table.Cells, table.Cells + core::RowCount(table.NumVars), function.Outputs[0].begin());
@@ -305,7 +316,13 @@ private:
 
         const int n = function.NumInputs;
         std::vector<core::TOutputResult> results;
-        for (std::size_t o = 0; o < function.Outputs.size(); ++o) {
+        if (FOptions.Shared) {
+            const core::TSharedOutcome shared = core::SharedResults(function, Budget());
+            results = shared.Outputs;
+            if (!shared.Proven)
+                FSharedUnproven.push_back({label, shared});
+        }
+        for (std::size_t o = 0; o < function.Outputs.size() && !FOptions.Shared; ++o) {
             const core::TCells &cells = function.Outputs[o];
             if (!FOptions.Minimal) {
                 results.push_back(core::GreedyResult(cells, n, FOptions.Form));
@@ -346,6 +363,14 @@ private:
         for (const auto &[what, result] : FUnproven)
             NotProven(what, static_cast<int>(result.Terms.size()), result.LowerBound);
         FUnproven.clear();
+        for (const auto &[what, shared] : FSharedUnproven) {
+            Complain(what + ": the shared minimum is not proven within the budget of " + std::to_string(Budget()) +
+                     " steps: the cover printed has " + std::to_string(shared.Products) +
+                     " products, and no shared cover has fewer than " + std::to_string(shared.LowerBound) +
+                     " (raise the budget with --budget STEPS)");
+            Raise(esNotProven);
+        }
+        FSharedUnproven.clear();
     }
 
     // The window's result: the prime implicants, less the redundant ones.
@@ -361,7 +386,9 @@ private:
     }
 
     std::int64_t Budget() const {
-        return FOptions.Budget > 0 ? FOptions.Budget : core::TExactMinimizer::DefaultBudget;
+        if (FOptions.Budget > 0)
+            return FOptions.Budget;
+        return FOptions.Shared ? core::TSharedMinimizer::DefaultBudget : core::TExactMinimizer::DefaultBudget;
     }
 
     // The exact minimizer's cover; when the budget ran out before the proof,
@@ -432,6 +459,7 @@ private:
 
     const TOptions &FOptions;
     std::vector<std::pair<std::string, core::TOutputResult>> FUnproven;
+    std::vector<std::pair<std::string, core::TSharedOutcome>> FSharedUnproven;
     std::string FOut;
     bool FWriteFailed = false;
     int FStatus = esOk;

@@ -81,4 +81,28 @@ TOutputResult MinimalResult(const TCells &Cells, int N, TResultForm Form, std::i
     return result;
 }
 
+TSharedOutcome SharedResults(const TMultiFunction &Function, std::int64_t Budget) {
+    const int n = ClampNumVars(Function.NumInputs);
+    const int rows = RowCount(n);
+    std::vector<std::uint8_t> cells;
+    for (const TCells &output : Function.Outputs)
+        cells.insert(cells.end(), output.begin(), output.begin() + rows);
+    TSharedMinimizer minimizer(Budget);
+    const TSharedResult shared = minimizer.Minimize(cells.data(), n, static_cast<int>(Function.Outputs.size()));
+    TSharedOutcome outcome;
+    outcome.Products = static_cast<int>(shared.Terms.size());
+    outcome.Proven = shared.Proven;
+    outcome.LowerBound = shared.LowerBound;
+    for (std::size_t o = 0; o < Function.Outputs.size(); ++o) {
+        TOutputResult result;
+        for (const int i : shared.OutputTerms[o])
+            result.Terms.push_back(shared.Terms[i]);
+        result.ConstantOne = HasOne(Function.Outputs[o], n);
+        result.Proven = shared.Proven;
+        result.LowerBound = shared.LowerBound;
+        outcome.Outputs.push_back(std::move(result));
+    }
+    return outcome;
+}
+
 }  // namespace core

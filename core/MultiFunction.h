@@ -2,6 +2,7 @@
 
 #include "ExactMinimizer.h"
 #include "Minimizer.h"
+#include "SharedMinimizer.h"
 #include "TruthTable.h"
 
 #include <array>
@@ -53,5 +54,18 @@ TOutputResult GreedyResult(const TCells &Cells, int N, TResultForm Form);
 // The exact minimizer's result; Budget as TExactMinimizer takes it.
 TOutputResult MinimalResult(const TCells &Cells, int N, TResultForm Form,
                             std::int64_t Budget = TExactMinimizer::DefaultBudget);
+
+// The shared minimizer's sums of products for all the outputs together:
+// each output's products (each one shared product written where it is
+// used), and whether the fewest products and literals were proven within
+// Budget, with the bound on the products when not. Each output's Proven and
+// LowerBound are the whole cover's.
+struct TSharedOutcome {
+    std::vector<TOutputResult> Outputs;
+    int Products = 0;  // distinct products
+    bool Proven = false;
+    int LowerBound = 0;  // no shared cover has fewer products
+};
+TSharedOutcome SharedResults(const TMultiFunction &Function, std::int64_t Budget = TSharedMinimizer::DefaultBudget);
 
 }  // namespace core

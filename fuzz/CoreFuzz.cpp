@@ -6,13 +6,18 @@
 // texts read back as the table's function. The first simplification of an
 // input also runs the exact search, budget-limited so an input stays fast:
 // its cover is sound, in the prime order, no worse than the greedy one, and
-// the same every time.
+// the same every time. The shared minimizer runs then too, on the table as
+// one output and as its two halves (the rows with the first variable 0, and
+// with it 1) as two outputs of one variable fewer: each output's sum is
+// right, the result the same every time, and one output's proven cover the
+// exact minimizer's.
 #include "CoverCheck.h"
 #include "ExactMinimizer.h"
 #include "ExactReference.h"
 #include "ExpressionParse.h"
 #include "ExpressionWriter.h"
 #include "Minimizer.h"
+#include "SharedMinimizer.h"
 #include "TableText.h"
 #include "TruthTable.h"
 
@@ -90,6 +95,50 @@ bool SameResult(const TMinimalResult &a, const TMinimalResult &b) {
            a.MoreSolutions == b.MoreSolutions && a.Cancelled == b.Cancelled && a.Steps == b.Steps;
 }
 
+bool SameResult(const TSharedResult &a, const TSharedResult &b) {
+    return a.Terms == b.Terms && a.OutputTerms == b.OutputTerms && a.Literals == b.Literals &&
+           a.Proven == b.Proven && a.LowerBound == b.LowerBound && a.Cancelled == b.Cancelled && a.Steps == b.Steps;
+}
+
+// The shared minimizer on Outputs blocks of 2^n cells, each output's sum
+// checked row by row; Exact, when given, is the exact minimizer's result for
+// the one output.
+void SharedSearch(const std::uint8_t *cells, int n, int outputs, const TMinimalResult *exact) {
+    TSharedMinimizer first(FuzzBudget), second(FuzzBudget);
+    const TSharedResult result = first.Minimize(cells, n, outputs);
+    if (!SameResult(result, second.Minimize(cells, n, outputs)))
+        Fail("two shared searches of one table differ", n);
+    if (static_cast<int>(result.OutputTerms.size()) != outputs)
+        Fail("the shared result has the wrong number of outputs", n);
+    int literals = 0;
+    for (const TTerm &t : result.Terms)
+        literals += reference::LiteralCount(t);
+    if (literals != result.Literals || result.LowerBound > static_cast<int>(result.Terms.size()) ||
+        (result.Proven && result.LowerBound != static_cast<int>(result.Terms.size())) || result.Cancelled)
+        Fail("the shared result's literals, bound or flags are wrong", n);
+    if (!std::is_sorted(result.Terms.begin(), result.Terms.end(), reference::PrimeOrderBefore))
+        Fail("the shared products are not in the prime order", n);
+    for (int k = 0; k < outputs; ++k) {
+        const std::uint8_t *output = cells + (k << n);
+        for (const int i : result.OutputTerms[k]) {
+            if (i < 0 || i >= static_cast<int>(result.Terms.size()))
+                Fail("an output takes a product that is not there", n);
+        }
+        const bool constant = std::none_of(output, output + (1 << n), [](std::uint8_t c) { return c == cvFalse; }) ||
+                              std::none_of(output, output + (1 << n), [](std::uint8_t c) { return c == cvTrue; });
+        for (int row = 0; row < (1 << n) && !constant; ++row) {
+            const bool covered = std::any_of(result.OutputTerms[k].begin(), result.OutputTerms[k].end(), [&](int i) {
+                return (static_cast<std::uint32_t>(row) & result.Terms[i].Mask) == result.Terms[i].Value;
+            });
+            if ((output[row] == cvTrue && !covered) || (output[row] == cvFalse && covered))
+                Fail("a shared output's sum is wrong on row " + std::to_string(row), n);
+        }
+    }
+    if (exact != nullptr && exact->Proven && result.Proven &&
+        (result.Terms != exact->Terms || result.Literals != exact->Literals))
+        Fail("the shared cover of one output is not the exact minimizer's", n);
+}
+
 // Called right after the greedy path of the same form, whose terms are
 // still in the globals.
 void ExactSearch(int N, TResultForm form) {
@@ -125,6 +174,11 @@ void ExactSearch(int N, TResultForm form) {
     if (productOfSums)
         InvertTable();
     Expect(problem, n);
+    if (!productOfSums) {
+        SharedSearch(Table, n, 1, &result);
+        if (n >= 2)
+            SharedSearch(Table, n - 1, 2, nullptr);
+    }
     LoadTerms(result);
     productOfSums ? WriteProductOfSums(N) : WriteSumOfProducts(N);
     Expect(reference::CheckText(ResultText, n, productOfSums), n);

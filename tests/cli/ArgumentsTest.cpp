@@ -38,6 +38,11 @@ TEST(Arguments, ReadsTheFileAndNameOptions) {
     EXPECT_EQ(options.OutputFormat, TOutputFormat::ofCsv);
     EXPECT_EQ(options.Names, (std::vector<std::string>{"x1", "y", "a[0]"}));
     EXPECT_EQ(Joined(options.Tables), "f.pla");
+    EXPECT_FALSE(options.Shared);
+    ASSERT_TRUE(Parse({"f.pla", "--shared", "--budget", "50"}, options, error)) << error;
+    EXPECT_TRUE(options.Shared);
+    EXPECT_FALSE(options.Minimal);
+    EXPECT_EQ(options.Budget, 50);
     ASSERT_TRUE(Parse({"--format", "table", "--output-format=expression", "--notation", "vhdl", "-"}, options, error));
     EXPECT_EQ(options.InputFormat, TInputFormat::ifTable);
     EXPECT_EQ(options.OutputFormat, TOutputFormat::ofExpression);
@@ -137,6 +142,8 @@ TEST(Arguments, RejectsWhatItDoesNotKnow) {
         {{"--format", "PLA", "x"}, "unknown format 'PLA' (table, pla or csv; for --steps"},
         {{"--output-format=verilog", "x"}, "unknown output format 'verilog'"},
         {{"--output-format", "pla", "--pos", "01"}, "--pos cannot be written as a PLA"},
+        {{"--shared", "--pos", "f.pla"}, "--shared writes sums of products that share their products, not --pos"},
+        {{"--steps", "--shared", "01"}, "--steps shows the working of one output's own cover, not --shared"},
         {{"--output-format", "csv", "--notation", "plain", "01"}, "--notation writes expressions"},
     };
     for (const Case &c : cases) {

@@ -294,6 +294,20 @@ def test_minimal():
     status, out, err = run("--minimal", "--budget=1", hard, "012")
     check(status == 1 and len(err.splitlines()) == 2, f"unproven and bad: {status} {err!r}")
 
+    # --shared on a column is its own minimum; under a budget too small for
+    # the proof, the best shared cover found and one line for the file.
+    check(run("--shared", "11100111") == (0, "ab + /a/c + /bc\n", ""), "--shared on a column")
+    folder = tempfile.mkdtemp()
+    outputs = [hard, "".join("1" if 2 <= bin(r).count("1") <= 4 else "0" for r in range(256))]
+    source = write(folder, "hard.pla", pla_of(outputs, "fd"))
+    status, out, err = run("--shared", "--budget", "1", "--notation", "python", source)
+    lines = err.splitlines()
+    check(status == 3 and len(lines) == 1 and "the shared minimum is not proven within the budget of 1 steps" in lines[0]
+          and "no shared cover has fewer than" in lines[0], f"--shared --budget 1: {status} {err!r}")
+    for line, cells in zip(out.splitlines(), outputs):
+        check(not evaluate_python(line.split(" = ")[1], cells), f"the unproven shared cover is wrong: {line!r}")
+    shutil.rmtree(folder)
+
 
 def test_steps():
     # The working of one table, in each format, ends at the result the
@@ -327,7 +341,7 @@ def test_input_and_output_errors():
 def test_help_and_version():
     status, out, err = run("--help")
     check(status == 0 and err == "", f"--help: {status} {err!r}")
-    for word in ("--pos", "--minimal", "--budget", "--notation", "--vars", "--steps", "--format", "markdown",
+    for word in ("--pos", "--minimal", "--shared", "--budget", "--notation", "--vars", "--steps", "--format", "markdown",
                  "html", "unicode", "latex", "python", "verilog", "vhdl", "--names", "--output-format", ".pla",
                  ".csv", ".type f|fd|fr|fdr",
                  "m(1,3,5,6,7)", "Exit status", "  3  "):
@@ -448,9 +462,12 @@ def test_pla_files():
     for what, outputs, kind in cases:
         n, m = len(outputs[0]).bit_length() - 1, len(outputs)
         source = write(folder, "in.pla", pla_of(outputs, kind))
-        for mode in ([], ["--minimal"]):
+        # The shared minimum under a budget that stops it on the larger ones,
+        # where the best cover found is written.
+        for mode in ([], ["--minimal"], ["--shared", "--budget", "100"]):
             status, written, err = run(*mode, "--output-format", "pla", source)
-            check(status == 0 and err == "", f"{what} {mode}: status {status} {err!r}")
+            unproven = "--shared" in mode and status == 3 and "the shared minimum is not proven" in err
+            check((status == 0 and err == "") or unproven, f"{what} {mode}: status {status} {err!r}")
             check(f".type {kind}\n" in written, f"{what} {mode}: not written as .type {kind}")
             ours = write(folder, "out.pla", written)
             # The program reads it back: the same table (fd), or the same on every 0 and 1 row (fr).
@@ -493,6 +510,24 @@ def test_pla_and_csv():
                 if cells[row] != "?":
                     check(eval(text, {"__builtins__": {}}, values) == (cells[row] == "1"),
                           f"{name} = {text} wrong at row {row}")
+    # --shared: each product written once, for every output it fits, so the
+    # PLA has fewer product rows than the outputs' own minima; each output
+    # still right on every row.
+    status, out, err = run("--shared", "--notation", "python", source)
+    lines = out.splitlines()
+    check(status == 0 and err == "" and [line.split(" = ")[0] for line in lines] == names,
+          f"seven segments --shared: {status} {out!r} {err!r}")
+    for line, cells in zip(lines, SEGMENTS):
+        name, text = line.split(" = ")
+        for row in range(16):
+            values = {f"d{3 - i}": bool((row >> (3 - i)) & 1) for i in range(4)}
+            if cells[row] != "?":
+                check(eval(text, {"__builtins__": {}}, values) == (cells[row] == "1"),
+                      f"--shared: {name} = {text} wrong at row {row}")
+    products = {mode: [r for r in rows_of_pla(run(mode, "--output-format", "pla", source)[1]) if "1" in r[1]]
+                for mode in ("--shared", "--minimal")}
+    check(len(products["--shared"]) < len(products["--minimal"]),
+          f"--shared writes {len(products['--shared'])} products, --minimal {len(products['--minimal'])}")
     # Standard input with --format pla; the same text from a file; --names over .ilb.
     with open(source, "rb") as f:
         text = f.read()
@@ -529,6 +564,8 @@ def test_pla_and_csv():
         (["--names", "x,2y", "01"], b"", 2, "", ["--names 'x,2y': '2y': a name starts with a letter or '_'"]),
         (["--names", "x,x", "0110"], b"", 2, "", ["gives 'x' twice"]),
         (["--pos", "--output-format", "pla", "01"], b"", 2, "", ["--pos cannot be written as a PLA"]),
+        (["--shared", "--pos", source], b"", 2, "", ["--shared writes sums of products that share their products, not --pos"]),
+        (["--shared", "--steps", "0110"], b"", 2, "", ["--steps shows the working of one output's own cover"]),
         (["--notation", "c", "--output-format", "csv", "01"], b"", 2, "", ["--notation writes expressions"]),
         (["--format", "xml", "01"], b"", 2, "", ["unknown format 'xml' (table, pla or csv; for --steps text, markdown, latex or html)"]),
         (["--output-format", "json", "01"], b"", 2, "", ["unknown output format 'json'"]),
@@ -566,14 +603,15 @@ def test_hardware_languages():
           f"vhdl: {out!r} {err!r}")
     folder = tempfile.mkdtemp()
     source = write(folder, "seven.pla", pla_of(SEGMENTS, "fd", ["d3", "d2", "d1", "d0"], list("abcdefg")))
-    status, out, err = run("--notation", "verilog", "--minimal", source)
-    check(status == 0 and out.count("assign ") == 7 and "input wire d3," in out and "output wire g\n" in out,
-          f"a PLA as a module: {out!r} {err!r}")
-    if shutil.which("iverilog"):
-        module = write(folder, "seven.v", out)
-        built = subprocess.run(["iverilog", "-Wall", "-o", os.path.join(folder, "seven"), module],
-                               capture_output=True, text=True)
-        check(built.returncode == 0 and built.stderr == "", f"iverilog: {built.stderr}")
+    for mode in ("--minimal", "--shared"):
+        status, out, err = run("--notation", "verilog", mode, source)
+        check(status == 0 and out.count("assign ") == 7 and "input wire d3," in out and "output wire g\n" in out,
+              f"a PLA as a module, {mode}: {out!r} {err!r}")
+        if shutil.which("iverilog"):
+            module = write(folder, "seven.v", out)
+            built = subprocess.run(["iverilog", "-Wall", "-o", os.path.join(folder, "seven"), module],
+                                   capture_output=True, text=True)
+            check(built.returncode == 0 and built.stderr == "", f"iverilog, {mode}: {built.stderr}")
     shutil.rmtree(folder)
 
 

@@ -34,10 +34,13 @@ std::string Cat(const T &...parts) {
 
 std::string Num(std::size_t n) { return std::to_string(n); }
 
+// Which covers the module is written from.
+enum class TCoverKind { ckGreedy, ckMinimal, ckShared };
+
 struct TCase {
     TMultiFunction function;
     TResultForm form;
-    bool minimal;
+    TCoverKind covers;
     std::string what;
 };
 
@@ -58,18 +61,21 @@ TModule ModuleOf(const TCase &c, std::size_t index) {
     module.NumInputs = c.function.NumInputs;
     module.InputNames = c.function.InputNames;
     module.Form = c.form;
+    const std::vector<TOutputResult> shared =
+        c.covers == TCoverKind::ckShared ? SharedResults(c.function).Outputs : std::vector<TOutputResult>{};
     for (std::size_t o = 0; o < c.function.Outputs.size(); ++o) {
         const TCells &cells = c.function.Outputs[o];
-        const TOutputResult result = c.minimal ? MinimalResult(cells, c.function.NumInputs, c.form)
-                                               : GreedyResult(cells, c.function.NumInputs, c.form);
+        const TOutputResult result = c.covers == TCoverKind::ckShared    ? shared[o]
+                                     : c.covers == TCoverKind::ckMinimal ? MinimalResult(cells, c.function.NumInputs, c.form)
+                                                                      : GreedyResult(cells, c.function.NumInputs, c.form);
         module.Outputs.push_back({c.function.OutputNames[o], result.Terms, result.ConstantOne});
     }
     return module;
 }
 
 // The worked examples in both forms, a random table of each size, greedy and
-// minimal, and functions of several outputs with names each language must
-// escape.
+// minimal, and functions of several outputs (also with shared products)
+// with names each language must escape.
 std::vector<TCase> Cases() {
     std::vector<TCase> cases;
     const char *examples[] = {"01010111", "11100111", "01101001", "1111111111100111", "0110", "010?0101", "10",
@@ -81,7 +87,7 @@ std::vector<TCase> Cases() {
             f.Outputs.push_back(TCells{});
             std::copy(Table, Table + RowCount(f.NumInputs), f.Outputs[0].begin());
             f.OutputNames = {"y"};
-            cases.push_back({f, form, false, cells});
+            cases.push_back({f, form, TCoverKind::ckGreedy, cells});
         }
     }
     std::mt19937 random(17);
@@ -91,7 +97,8 @@ std::vector<TCase> Cases() {
             f.Outputs.push_back(TCells{});
             reference::FillRandomCells(random, f.Outputs[0].data(), RowCount(n), 50, 10);
             f.OutputNames = {"y"};
-            cases.push_back({f, minimal ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts, minimal,
+            cases.push_back({f, minimal ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts,
+                             minimal ? TCoverKind::ckMinimal : TCoverKind::ckGreedy,
                              Cat("random ", reference::CellsText(f.Outputs[0].data(), n))});
         }
     }
@@ -105,8 +112,9 @@ std::vector<TCase> Cases() {
             seven.Outputs[s][r] = segments[s][r] == '1' ? cvTrue : segments[s][r] == '0' ? cvFalse : cvDontCare;
         seven.OutputNames.push_back(Cat(std::string(1, static_cast<char>('a' + s)), "_seg"));
     }
-    cases.push_back({seven, TResultForm::rfSumOfProducts, true, "seven segments"});
-    cases.push_back({seven, TResultForm::rfProductOfSums, false, "seven segments, product of sums"});
+    cases.push_back({seven, TResultForm::rfSumOfProducts, TCoverKind::ckMinimal, "seven segments"});
+    cases.push_back({seven, TResultForm::rfSumOfProducts, TCoverKind::ckShared, "seven segments, shared"});
+    cases.push_back({seven, TResultForm::rfProductOfSums, TCoverKind::ckGreedy, "seven segments, product of sums"});
     // A PLA of 6 inputs and 5 outputs with names that are keywords, not
     // identifiers, or differ only by case.
     std::string pla = ".i 6\n.o 5\n.ilb a[0] wire out A signal x.1\n.ob a in f_2 O1 o1\n.type fr\n";
@@ -121,8 +129,9 @@ std::vector<TCase> Cases() {
     TPla read;
     TTextError error;
     EXPECT_TRUE(ReadPla(pla, read, error)) << error.Message;
-    cases.push_back({read.Function, TResultForm::rfSumOfProducts, false, "a PLA with awkward names"});
-    cases.push_back({read.Function, TResultForm::rfProductOfSums, true, "a PLA with awkward names, minimal"});
+    cases.push_back({read.Function, TResultForm::rfSumOfProducts, TCoverKind::ckGreedy, "a PLA with awkward names"});
+    cases.push_back({read.Function, TResultForm::rfProductOfSums, TCoverKind::ckMinimal, "a PLA with awkward names, minimal"});
+    cases.push_back({read.Function, TResultForm::rfSumOfProducts, TCoverKind::ckShared, "a PLA with awkward names, shared"});
     return cases;
 }
 
