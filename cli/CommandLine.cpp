@@ -3,13 +3,13 @@
 #include "Arguments.h"
 #include "CsvTable.h"
 #include "ExactMinimizer.h"
+#include "FunctionReader.h"
 #include "HardwareModule.h"
 #include "Minimizer.h"
 #include "MultiFunction.h"
 #include "Notation.h"
 #include "PlaFile.h"
 #include "SharedMinimizer.h"
-#include "TableParse.h"
 #include "TruthTable.h"
 #include "WindowOptions.h"
 #include "Working.h"
@@ -130,16 +130,10 @@ public:
 
     // label: "table 2" or "standard input, line 7".
     void Simplify(std::string_view text, const std::string &label) {
-        core::TParsedTable table;
-        core::TParseError error;
-        if (!core::ParseTable(text, FOptions.NumVars, table, error)) {
-            std::string message = label + " " + Quoted(text);
-            if (error.Column != 0)
-                message += ", column " + std::to_string(error.Column);
-            message += ": " + error.Message;
-            if (error.Fault == core::TParseFault::pfNeedsVars)
-                message += " (--vars N)";
-            Complain(message);
+        core::TReadFunction table;
+        core::TReadError error;
+        if (!core::ReadFunction(text, {FOptions.NumVars, false}, table, error)) {
+            Complain(label + ": " + core::ReadErrorText(error, text));
             Raise(esBadTable);
             return;
         }
@@ -155,7 +149,7 @@ public:
                    core::IsHardwareNotation(FOptions.Notation) || !FOptions.Names.empty() || FOptions.Shared) {
             core::TMultiFunction function = core::NamedFunction(table.NumVars);
             function.Outputs.push_back(core::TCells{});
-            std::copy(table.Cells, table.Cells + core::RowCount(table.NumVars), function.Outputs[0].begin());
+            std::copy_n(table.Cells.begin(), core::RowCount(table.NumVars), function.Outputs[0].begin());
             Emit(function, core::TPlaType::ptFd, label, false);
         } else if (FOptions.Minimal) {
             PrintMinimal(table, label);
@@ -374,9 +368,9 @@ private:
     }
 
     // The window's result: the prime implicants, less the redundant ones.
-    std::string Greedy(const core::TParsedTable &table) {
+    std::string Greedy(const core::TReadFunction &table) {
         const int n = table.NumVars;
-        std::copy(table.Cells, table.Cells + core::RowCount(n), core::Table);
+        std::copy_n(table.Cells.begin(), core::RowCount(n), core::Table);
         if (FOptions.Form == core::TResultForm::rfProductOfSums)
             core::SimplifyProductOfSums(n);
         else
@@ -393,9 +387,9 @@ private:
 
     // The exact minimizer's cover; when the budget ran out before the proof,
     // the best cover found, and a line on standard error after it.
-    void PrintMinimal(const core::TParsedTable &table, const std::string &label) {
+    void PrintMinimal(const core::TReadFunction &table, const std::string &label) {
         core::TExactMinimizer minimizer(Budget());
-        const core::TMinimalResult result = minimizer.Minimize(table.Cells, table.NumVars, FOptions.Form);
+        const core::TMinimalResult result = minimizer.Minimize(table.Cells.data(), table.NumVars, FOptions.Form);
         Print(core::WriteExpression(result.Terms, table.NumVars, FOptions.Form, HasOne(table), FOptions.Notation,
                                     FOptions.Names));
         if (!result.Proven)
@@ -404,10 +398,10 @@ private:
 
     // --steps: the working of the table as a report, of the greedy result
     // or with --minimal of the minimum.
-    void PrintSteps(const core::TParsedTable &table, const std::string &label) {
+    void PrintSteps(const core::TReadFunction &table, const std::string &label) {
         core::TWorkingBuilder builder(Budget());
         const core::TWorking working =
-            builder.Build(table.Cells, table.NumVars, FOptions.Form,
+            builder.Build(table.Cells.data(), table.NumVars, FOptions.Form,
                           FOptions.Minimal ? core::TWorkingKind::wkMinimal : core::TWorkingKind::wkGreedy);
         FOut += core::WriteWorkingReport(working, FOptions.Format);
         if (FOptions.Minimal && !working.Minimal.Proven)
@@ -422,9 +416,9 @@ private:
     }
 
     // Decides the constant when the list is empty, as the window's writers do.
-    static bool HasOne(const core::TParsedTable &table) {
-        const int rows = core::RowCount(table.NumVars);
-        return std::find(table.Cells, table.Cells + rows, core::cvTrue) != table.Cells + rows;
+    static bool HasOne(const core::TReadFunction &table) {
+        const auto end = table.Cells.begin() + core::RowCount(table.NumVars);
+        return std::find(table.Cells.begin(), end, core::cvTrue) != end;
     }
 
     void Print(const std::string &text, bool addNewline = true) {

@@ -4,6 +4,7 @@
 
 #include "Dialogs.h"
 #include "TClipboard.h"
+#include "FunctionReader.h"
 #include "TableClipboard.h"
 #include "Translate.h"
 #include "TruthTable.h"
@@ -165,15 +166,17 @@ void TFrmBoolean::CopyColumn() { Clipboard()->SetAsText(ColumnText(FNumVars)); }
 void TFrmBoolean::CopyTable() { Clipboard()->SetAsText(TableText(FNumVars)); }
 
 void TFrmBoolean::Paste() {
-    const TPastedTable parsed = ParseTableText(Clipboard()->AsText());
-    if (!parsed.Ok) {
-        MessageDlg(Tr("TFrmBoolean", "Nothing was pasted.") + "\n\n" + parsed.Error, TMsgDlgType::mtError,
+    const std::string text = Clipboard()->AsText();
+    TReadFunction read;
+    TReadError error;
+    if (!ReadFunction(text, {}, read, error)) {
+        MessageDlg(Tr("TFrmBoolean", "Nothing was pasted.") + "\n\n" + ReadErrorText(error, text), TMsgDlgType::mtError,
                    Tr("TFrmBoolean", "Paste"));
         return;
     }
     const TTableState before = State();
-    std::copy_n(parsed.Cells.begin(), RowCount(parsed.NumVars), std::begin(Table));
-    TTableState pasted = CurrentTableState(parsed.NumVars);
+    std::copy_n(read.Cells.begin(), RowCount(read.NumVars), std::begin(Table));
+    TTableState pasted = CurrentTableState(read.NumVars);
     ShowState(pasted);
     Commit(before);
 }
