@@ -64,6 +64,17 @@ std::string FillIn(std::string_view Template, const std::vector<std::string> &Ar
     return text;
 }
 
+namespace {
+
+// Characters that would move or hide text on a terminal: the C1 controls,
+// the line and paragraph separators, and the marks that change direction.
+bool Invisible(std::uint32_t code) {
+    return (code >= 0x80 && code <= 0x9F) || code == 0x2028 || code == 0x2029 || code == 0x200E || code == 0x200F ||
+           (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+}  // namespace
+
 std::string ShownText(std::string_view Text) {
     static const char hex[] = "0123456789abcdef";
     std::string shown;
@@ -78,14 +89,19 @@ std::string ShownText(std::string_view Text) {
             shown += "\\r";
         } else if (byte == '\t') {
             shown += "\\t";
-        } else if (byte >= 0x80 && length > 0) {
+        } else if (byte >= 0x80 && length > 0 && !Invisible(read::CharacterAt(Text, i).Code)) {
             shown.append(Text.substr(i, length));
             i += length;
             continue;
         } else {
-            shown += "\\x";
-            shown += hex[byte >> 4];
-            shown += hex[byte & 15];
+            // A whole sequence of an invisible character, byte by byte.
+            for (const std::size_t end = i + std::max<std::size_t>(length, 1); i < end; ++i) {
+                const auto b = static_cast<unsigned char>(Text[i]);
+                shown += "\\x";
+                shown += hex[b >> 4];
+                shown += hex[b & 15];
+            }
+            continue;
         }
         ++i;
     }

@@ -48,7 +48,7 @@ enum class TReadFault {
     rfHeaderName,         // %1 what was found
     rfHeaderTwice,        // %1 the name
     rfHeaderVars,         // %1 names in the header, %2 variables asked for
-    rfVarsRange,          // %1 the number of variables asked for
+    rfVarsRange,          // %1 the number of variables asked for (the last fault)
 };
 
 struct TReadError {
@@ -76,7 +76,8 @@ std::string FillIn(std::string_view Template, const std::vector<std::string> &Ar
 
 // Text as a message shows it: valid UTF-8 as it is; \n, \r and \t, other
 // control bytes as \xNN, bytes that are not UTF-8 as \xNN, never as '?'
-// (the don't-care mark).
+// (the don't-care mark); so are the bytes of the characters that would move
+// or hide text on a terminal (C1 controls, line separators, direction marks).
 std::string ShownText(std::string_view Text);
 
 // Up to about 16 characters either side of the fault, shown, with "..."

@@ -361,6 +361,7 @@ TEST(FunctionReader, ErrorTextShowsThePlaceAndTheTextAround) {
         EXPECT_EQ(ReadErrorText(read.error, c.text), c.says);
     }
     EXPECT_EQ(ShownText("a\r\n\x7f\xc3\xa9\xc3"), "a\\r\\n\\x7fé\\xc3");
+    EXPECT_EQ(ShownText("a\u0085b\u2028c\u202ed\u2227"), "a\\xc2\\x85b\\xe2\\x80\\xa8c\\xe2\\x80\\xaed\u2227");
     EXPECT_EQ(FillIn("%2 before %1, %3", {"x", ""}, "the end"), "the end before x, ");
 }
 
