@@ -8,6 +8,7 @@
 #include "TableClipboard.h"
 #include "Translate.h"
 #include "TruthTable.h"
+#include "UReadMessage.h"
 
 #include <algorithm>
 #include <iterator>
@@ -170,8 +171,8 @@ void TFrmBoolean::Paste() {
     TReadFunction read;
     TReadError error;
     if (!ReadFunction(text, {}, read, error)) {
-        MessageDlg(Tr("TFrmBoolean", "Nothing was pasted.") + "\n\n" + ReadErrorText(error, text), TMsgDlgType::mtError,
-                   Tr("TFrmBoolean", "Paste"));
+        MessageDlg(Tr("TFrmBoolean", "Nothing was pasted.") + "\n\n" + ReadErrorMessage(error, text),
+                   TMsgDlgType::mtError, Tr("TFrmBoolean", "Paste"));
         return;
     }
     const TTableState before = State();
@@ -179,6 +180,10 @@ void TFrmBoolean::Paste() {
     TTableState pasted = CurrentTableState(read.NumVars);
     ShowState(pasted);
     Commit(before);
+    // The list shows a, b, c: say which letter each of the text's names became.
+    if (const std::string renamed = RenamingMessage(read); !renamed.empty())
+        MessageDlg(FillIn(Tr("TFrmBoolean", "The table is set; the names are read as letters: %1."), {renamed}, ""),
+                   TMsgDlgType::mtInformation, Tr("TFrmBoolean", "Paste"));
 }
 
 void TFrmBoolean::MenuAboutClick() {
