@@ -34,17 +34,6 @@ struct TToken {
     int Value = 0;
 };
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string Folded(std::string_view word) {
-    std::string folded(word);
-    for (char &c : folded)
-        c = Lower(c);
-    return folded;
-}
-
-bool IsNameCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
-
 // Whether the run is the word, case aside (the word in lower case).
 bool SameLetters(std::string_view run, std::string_view word) {
     if (run.size() != word.size())
@@ -394,7 +383,7 @@ private:
         while (FLexer.Peek().Kind == TTokenKind::tkOr) {
             const std::int32_t left = Last();
             const TToken op = FLexer.Take();
-            if (FDepth == 0 && StartsDontCares(FText, SkipSpaces(op.End))) {
+            if (FDepth == 0 && StartsDontCares(FText, read::SkipSpaces(FText, op.End))) {
                 std::size_t at = op.End;
                 if (!ReadDontCares(FText, at, FDontCares, FError))
                     return false;
@@ -502,12 +491,6 @@ private:
         case TTokenKind::tkError: return Fail(FLexer.Error());
         default: return Fail(TReadFault::rfUnclosed, open, {opening, closing});
         }
-    }
-
-    std::size_t SkipSpaces(std::size_t at) const {
-        while (at < FText.size() && IsSpace(FText[at]))
-            ++at;
-        return at;
     }
 
     std::string_view FText;

@@ -15,23 +15,6 @@ namespace {
 
 using namespace read;
 
-std::size_t SkipSpaces(std::string_view text, std::size_t at) {
-    while (at < text.size() && IsSpace(text[at]))
-        ++at;
-    return at;
-}
-
-char At(std::string_view text, std::size_t at) { return at < text.size() ? text[at] : '\0'; }
-
-bool IsNameCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
-
-std::string Folded(std::string_view word) {
-    std::string folded(word);
-    for (char &c : folded)
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return folded;
-}
-
 // "f(x, y, z) =" or "f =" at the start. Returns false only on a faulty
 // header; `at` moves past the '=' when there is one.
 bool ReadHeader(std::string_view text, std::size_t &at, THeader &header, TReadError &error) {
@@ -87,7 +70,7 @@ bool ReadHeader(std::string_view text, std::size_t &at, THeader &header, TReadEr
             return false;
         }
     }
-    header.Given = true;
+    header.Given = !header.Names.empty();  // "f() =", like "f =", names nothing
     at = SkipSpaces(text, n + 1) + 1;
     return true;
 }

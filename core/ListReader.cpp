@@ -15,20 +15,11 @@ constexpr std::uint32_t Held = TableSize;
 
 constexpr std::uint32_t Sigma = 0x3A3, Summation = 0x2211, Pi = 0x3A0, Product = 0x220F, MiddleDot = 0xB7;
 
-std::size_t SkipBlanks(std::string_view text, std::size_t at) {
-    while (at < text.size() && IsSpace(text[at]))
-        ++at;
-    return at;
-}
-
-char At(std::string_view text, std::size_t at) { return at < text.size() ? text[at] : '\0'; }
-
 bool StartsWord(std::string_view text, std::size_t at, std::string_view word) {
     if (text.size() - std::min(at, text.size()) < word.size())
         return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
-        const char c = text[at + i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != word[i])
+        if (Lower(text[at + i]) != word[i])
             return false;
     }
     return true;
@@ -39,7 +30,7 @@ bool IsSum(std::uint32_t code) { return code == Sigma || code == Summation; }
 // Past "d" or "dc" (any case), optionally after Σ; npos when none is there.
 std::size_t PastDontCareName(std::string_view text, std::size_t at) {
     if (const TCharacter c = CharacterAt(text, std::min(at, text.size())); at < text.size() && IsSum(c.Code))
-        at = SkipBlanks(text, at + c.Length);
+        at = SkipSpaces(text, at + c.Length);
     if (At(text, at) != 'd' && At(text, at) != 'D')
         return std::string_view::npos;
     ++at;
@@ -57,34 +48,34 @@ bool StartsList(std::string_view Text, std::size_t At) {
     if (IsSum(code) || code == Pi || code == Product)
         return true;
     if (Text[At] == 'm' || Text[At] == 'M')
-        return read::At(Text, SkipBlanks(Text, At + 1)) == '(';
-    return StartsWord(Text, At, "sum") && read::At(Text, SkipBlanks(Text, At + 3)) == '(';
+        return read::At(Text, SkipSpaces(Text, At + 1)) == '(';
+    return StartsWord(Text, At, "sum") && read::At(Text, SkipSpaces(Text, At + 3)) == '(';
 }
 
 bool StartsDontCares(std::string_view Text, std::size_t At) {
     std::size_t at = PastDontCareName(Text, At);
     if (at == std::string_view::npos)
         return false;
-    at = SkipBlanks(Text, at);
+    at = SkipSpaces(Text, at);
     if (read::At(Text, at) != '(')
         return false;
-    at = SkipBlanks(Text, at + 1);
+    at = SkipSpaces(Text, at + 1);
     return IsDigit(read::At(Text, at)) || read::At(Text, at) == ')';
 }
 
 bool ReadIndices(std::string_view Text, std::size_t &At, std::vector<TIndex> &Indices, TReadError &Error) {
-    std::size_t at = SkipBlanks(Text, At);
+    std::size_t at = SkipSpaces(Text, At);
     if (read::At(Text, at) != '(') {
         Error = read::Error(TReadFault::rfExpectedOpen, Text, at, CharacterAt(Text, at).Length, {Found(Text, at)});
         return false;
     }
-    at = SkipBlanks(Text, at + 1);
+    at = SkipSpaces(Text, at + 1);
     if (read::At(Text, at) == ')') {
         At = at + 1;
         return true;
     }
     for (;;) {
-        at = SkipBlanks(Text, at);
+        at = SkipSpaces(Text, at);
         if (!IsDigit(read::At(Text, at))) {
             Error = read::Error(TReadFault::rfExpectedIndex, Text, at, CharacterAt(Text, at).Length, {Found(Text, at)});
             return false;
@@ -96,7 +87,7 @@ bool ReadIndices(std::string_view Text, std::size_t &At, std::vector<TIndex> &In
             ++at;
         }
         Indices.push_back({value, start, at});
-        at = SkipBlanks(Text, at);
+        at = SkipSpaces(Text, at);
         if (read::At(Text, at) == ',') {
             ++at;
             continue;
@@ -111,9 +102,9 @@ bool ReadIndices(std::string_view Text, std::size_t &At, std::vector<TIndex> &In
 }
 
 bool ReadDontCares(std::string_view Text, std::size_t &At, std::vector<TIndex> &Indices, TReadError &Error) {
-    std::size_t at = PastDontCareName(Text, SkipBlanks(Text, At));
+    std::size_t at = PastDontCareName(Text, SkipSpaces(Text, At));
     if (at == std::string_view::npos) {
-        at = SkipBlanks(Text, At);
+        at = SkipSpaces(Text, At);
         Error = read::Error(TReadFault::rfExpectedListEnd, Text, at, CharacterAt(Text, at).Length, {Found(Text, at)});
         return false;
     }
@@ -150,12 +141,12 @@ bool ReadList(std::string_view Text, std::size_t At, int NumVars, std::uint8_t *
     bool maxterms = false;
     const TCharacter first = CharacterAt(Text, at);
     if (IsSum(first.Code)) {
-        at = SkipBlanks(Text, at + first.Length);
+        at = SkipSpaces(Text, at + first.Length);
         if (read::At(Text, at) == 'm')
             ++at;
     } else if (first.Code == Pi || first.Code == Product) {
         maxterms = true;
-        at = SkipBlanks(Text, at + first.Length);
+        at = SkipSpaces(Text, at + first.Length);
         if (read::At(Text, at) == 'M' || read::At(Text, at) == 'm')
             ++at;
     } else if (Text[at] == 'm' || Text[at] == 'M') {
@@ -167,20 +158,20 @@ bool ReadList(std::string_view Text, std::size_t At, int NumVars, std::uint8_t *
     std::vector<TIndex> listed, dontCares;
     if (!ReadIndices(Text, at, listed, Error))
         return false;
-    at = SkipBlanks(Text, at);
+    at = SkipSpaces(Text, at);
     if (at < Text.size()) {
         // The don't-cares, after nothing or one of + , * & ·
         std::size_t next = at;
         if (const TCharacter c = CharacterAt(Text, next);
             Text[next] == '+' || Text[next] == ',' || Text[next] == '*' || Text[next] == '&' || c.Code == MiddleDot)
-            next = SkipBlanks(Text, next + c.Length);
+            next = SkipSpaces(Text, next + c.Length);
         if (PastDontCareName(Text, next) == std::string_view::npos) {
             Error = read::Error(TReadFault::rfExpectedListEnd, Text, at, CharacterAt(Text, at).Length, {Found(Text, at)});
             return false;
         }
         if (!ReadDontCares(Text, next, dontCares, Error))
             return false;
-        at = SkipBlanks(Text, next);
+        at = SkipSpaces(Text, next);
         if (at < Text.size()) {
             Error = read::Error(TReadFault::rfExpectedEnd, Text, at, CharacterAt(Text, at).Length, {Found(Text, at)});
             return false;

@@ -179,6 +179,13 @@ TCharacter CharacterAt(std::string_view Text, std::size_t At) {
     }
 }
 
+std::string Folded(std::string_view Word) {
+    std::string folded(Word);
+    for (char &c : folded)
+        c = Lower(c);
+    return folded;
+}
+
 std::string Found(std::string_view Text, std::size_t At) {
     if (At >= Text.size())
         return "";

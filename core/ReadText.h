@@ -38,6 +38,20 @@ inline bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // ASCII letters.
 inline bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+// What follows the first letter of a name: x1, in_0.
+inline bool IsNameCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }
+inline char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The character at At, or '\0' past the end.
+inline char At(std::string_view Text, std::size_t At) { return At < Text.size() ? Text[At] : '\0'; }
+// The first place from At that is no blank or line break.
+inline std::size_t SkipSpaces(std::string_view Text, std::size_t At) {
+    while (At < Text.size() && IsSpace(Text[At]))
+        ++At;
+    return At;
+}
+// ASCII letters in lower case, so names compare case aside.
+std::string Folded(std::string_view Word);
 
 // The character at Text[At] quoted for a message ('z', '\n', '\xe2', '∧'),
 // or "" (the end of the text) when At is past the end.

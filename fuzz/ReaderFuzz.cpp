@@ -7,7 +7,6 @@
 // shows no raw control byte. A function read has cells of 0, 1 or 2 for its
 // N rows and 0 beyond; its greedy sum of products, written and read back,
 // is the same function; a column or rows copied out read back the same.
-#include "ExpressionWriter.h"
 #include "FunctionReader.h"
 #include "Minimizer.h"
 #include "Notation.h"
