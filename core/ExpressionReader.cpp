@@ -11,7 +11,7 @@ namespace core::read {
 
 namespace {
 
-enum class TTokenKind {
+enum class TTokenKind : std::uint8_t {
     tkEnd,
     tkName,      // Value: the name's number
     tkConstant,  // Value: 0 or 1
@@ -27,11 +27,12 @@ enum class TTokenKind {
     tkError,     // the lexer's error is set
 };
 
+// 12 bytes: the lexer makes one a character or two.
 struct TToken {
     TTokenKind Kind = TTokenKind::tkEnd;
-    std::size_t Begin = 0, End = 0;
     char Bracket = 0;
-    int Value = 0;
+    std::uint8_t Value = 0;
+    std::uint32_t Begin = 0, End = 0;  // an expression is at most MaxExpressionBytes
 };
 
 // Whether the run is the word, case aside (the word in lower case).
@@ -115,14 +116,15 @@ public:
             FHeaderFolded.push_back(Folded(name));
     }
 
+    // The next token; it stays valid until the next Peek or Take.
     const TToken &Peek() {
         if (!FHasNext) {
-            FNext = Scan();
+            Scan();
             FHasNext = true;
         }
         return FNext;
     }
-    TToken Take() {
+    const TToken &Take() {
         Peek();
         FHasNext = false;
         return FNext;
@@ -140,15 +142,18 @@ public:
     }
 
 private:
-    TToken Token(TTokenKind kind, std::size_t end, int value = 0, char bracket = 0) {
-        TToken token{kind, FAt, end, bracket, value};
+    // Each scanning step ends in one of these two, which set the next token.
+    bool Token(TTokenKind kind, std::size_t end, int value = 0, char bracket = 0) {
+        FNext = {kind, bracket, static_cast<std::uint8_t>(value), static_cast<std::uint32_t>(FAt),
+                 static_cast<std::uint32_t>(end)};
         FAt = end;
-        return token;
+        return true;
     }
-    TToken Fail(TReadError error) {
+    bool Fail(TReadError error) {
         FError = std::move(error);
-        TToken token{TTokenKind::tkError, FError.Offset, FError.Offset + FError.Length, 0, 0};
-        return token;
+        FNext = {TTokenKind::tkError, 0, 0, static_cast<std::uint32_t>(FError.Offset),
+                 static_cast<std::uint32_t>(FError.Offset + FError.Length)};
+        return false;
     }
 
     void SkipSpaces() {
@@ -187,7 +192,7 @@ private:
         return FText.substr(at + 1, end - at - 1);
     }
 
-    TToken Scan() {
+    bool Scan() {
         if (FAt < FSplitEnd)
             return Letter();
         SkipSpaces();
@@ -227,7 +232,7 @@ private:
         return Fail(read::Error(TReadFault::rfNotInExpression, FText, FAt, character.Length, {Found(FText, FAt)}));
     }
 
-    TToken Command() {
+    bool Command() {
         const std::string_view command = CommandAt(FAt);
         const std::size_t end = FAt + 1 + command.size();
         if (command.empty())
@@ -249,7 +254,7 @@ private:
 
     // A run of letters, digits and '_' from a letter: a word, a name, or
     // letters read one at a time.
-    TToken Word() {
+    bool Word() {
         std::size_t end = FAt;
         bool lettersOnly = true;
         while (end < FText.size() && IsNameCharacter(FText[end])) {
@@ -282,11 +287,11 @@ private:
         return Letter();
     }
 
-    TToken Letter() { return Name(FAt + 1); }
+    bool Letter() { return Name(FAt + 1); }
 
     // The name FText[FAt .. end), numbered: its place in the header, or the
     // order in which the text first uses it.
-    TToken Name(std::size_t end) {
+    bool Name(std::size_t end) {
         const std::string_view written = FText.substr(FAt, end - FAt);
         // Most names are one letter: those are looked up without a copy.
         const bool letter = written.size() == 1;
@@ -382,9 +387,9 @@ private:
             return false;
         while (FLexer.Peek().Kind == TTokenKind::tkOr) {
             const std::int32_t left = Last();
-            const TToken op = FLexer.Take();
-            if (FDepth == 0 && StartsDontCares(FText, read::SkipSpaces(FText, op.End))) {
-                std::size_t at = op.End;
+            const std::size_t end = FLexer.Take().End;
+            if (FDepth == 0 && StartsDontCares(FText, read::SkipSpaces(FText, end))) {
+                std::size_t at = end;
                 if (!ReadDontCares(FText, at, FDontCares, FError))
                     return false;
                 FLexer.MoveTo(at);
@@ -442,16 +447,14 @@ private:
         int prefixes = 0;
         std::size_t begin = 0;
         while (FLexer.Peek().Kind == TTokenKind::tkNot) {
-            const TToken not_ = FLexer.Take();
+            const std::size_t at = FLexer.Take().Begin;
             if (prefixes++ == 0)
-                begin = not_.Begin;
+                begin = at;
         }
         if (!Operand())
             return false;
-        while (FLexer.Peek().Kind == TTokenKind::tkPostNot) {
-            const TToken post = FLexer.Take();
-            Unary(FNodes.back().Begin, post.End);
-        }
+        while (FLexer.Peek().Kind == TTokenKind::tkPostNot)
+            Unary(FNodes.back().Begin, FLexer.Take().End);
         for (int i = 0; i < prefixes; ++i)
             Unary(begin, FNodes.back().End);
         return true;
@@ -478,9 +481,9 @@ private:
         --FDepth;
         const TToken &close = FLexer.Peek();
         if (close.Kind == TTokenKind::tkClose && close.Bracket == Closing(open.Bracket)) {
-            const TToken taken = FLexer.Take();
+            const std::size_t end = FLexer.Take().End;
             if (open.Kind == TTokenKind::tkNotOpen)
-                Unary(open.Begin, taken.End);
+                Unary(open.Begin, end);
             return true;
         }
         const std::string opening = Quoted(FText.substr(open.Begin, open.End - open.Begin));
