@@ -80,11 +80,14 @@ bool NamesWord(const THeader &header, std::string_view word) {
 }
 
 // Whether the text from `at` is an output column or rows rather than an
-// expression (see FunctionReader.h).
-bool LooksLikeColumn(std::string_view text, std::size_t at) {
+// expression (see FunctionReader.h). When the header names x, an x is that
+// variable, so "f(x, y) = x" is an expression, while "f(x, y) = 01x0",
+// which starts with two values, is still a column.
+bool LooksLikeColumn(std::string_view text, std::size_t at, const THeader &header) {
     const auto isFiller = [](char c) { return IsSeparator(c) || IsLineBreak(c); };
+    const bool xNamed = NamesWord(header, "x");
     if (std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
-                    [&](char c) { return IsMark(c) || isFiller(c); }))
+                    [&](char c) { return (IsMark(c) && !(xNamed && Lower(c) == 'x')) || isFiller(c); }))
         return true;
     std::size_t first = at;
     while (first < text.size() && isFiller(text[first]))
@@ -141,7 +144,7 @@ bool ReadFunction(std::string_view Text, const TReadOptions &Options, TReadFunct
         !(Text.substr(first, 3).size() == 3 && NamesWord(header, Folded(Text.substr(first, 3))))) {
         ok = ReadList(Text, first, numVars, read.Cells.data(), read.NumVars, Error);
         read.Kind = TReadKind::rkList;
-    } else if (!Options.Expression && LooksLikeColumn(Text, at)) {
+    } else if (!Options.Expression && LooksLikeColumn(Text, at, header)) {
         TColumn column;
         ok = ReadColumn(Text, at, numVars, read.Cells.data(), column, Error);
         read.NumVars = column.NumVars;

@@ -23,7 +23,8 @@
 // - an output column or rows (ColumnReader.h), when the text holds nothing
 //   but 0, 1, the don't-care marks ? x X - and separators, or starts with
 //   two marks the first of which is 0, 1 or ?, or starts with a header line
-//   of names above such lines;
+//   of names above such lines (when the header names x, x and X are that
+//   variable here, not marks);
 // - else an expression (ExpressionReader.h), with an optional "+ d(...)"
 //   at its end. Its N is its highest letter, at least the header's count.
 // Given a number of variables, the function must have exactly that N.

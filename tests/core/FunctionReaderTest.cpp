@@ -172,6 +172,8 @@ TEST(FunctionReader, ReadsExpressionsInEveryNotation) {
         {"f = a'b + ab' + ab", "0111"}, {"f() = ab", "0001"}, {"x1 x2 + x3", "01010111"}, {"x10 + x2", "0111"},
         {"ab + x", "01010111"}, {"b + x", "0111"}, {"f(x, y) = xy", "0001"}, {"c", "01010101"},
         {"f(sel, in0, in1) = sel in1 + sel' in0", "00110101"}, {"F(A, B) = a + B", "0111"},
+        // A header that names x makes x a variable, not a don't-care.
+        {"f(x, y) = x", "0011"}, {"F(X) = X", "01"}, {"f(w, x) = x x", "0101"}, {"f(x, y) = 01x0", "01?0"},
         {"a", "0011", 2}, {"x", "01", 0, true},
     };
     for (const Accepted &c : cases)
