@@ -216,7 +216,8 @@ public:
             Raise(esBadTable);
             return;
         }
-        core::TExactMinimizer minimizer(Budget());
+        // The exact minimizer's own budget, even beside --shared, whose default is another.
+        core::TExactMinimizer minimizer(FOptions.Budget > 0 ? FOptions.Budget : core::TExactMinimizer::DefaultBudget);
         core::CompareWithMinimum(check, minimizer.Minimize(table.Cells.data(), table.NumVars, core::MinimumForm(check)));
         std::string verdict = core::AnswerCheckText(check, FOptions.Notation);
         verdict.pop_back();  // Print ends the last line
