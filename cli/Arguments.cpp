@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include "ReadError.h"
 #include "TruthTable.h"
 
 #include <string_view>
@@ -74,16 +75,14 @@ TInputFormat FormatOf(std::string_view Argument, TInputFormat Given) {
     return endsWith(".pla") ? TInputFormat::ifPla : endsWith(".csv") ? TInputFormat::ifCsv : TInputFormat::ifTable;
 }
 
-// At most 40 characters, anything unprintable shown as '?', so a binary
-// argument or line cannot garble the terminal.
+// At most 40 bytes, control bytes escaped, so a binary argument cannot
+// garble the terminal.
 std::string Quoted(std::string_view text) {
     constexpr std::size_t Longest = 40;
-    std::string shown;
-    for (const char c : text.substr(0, Longest)) {
-        const auto byte = static_cast<unsigned char>(c);
-        shown += byte >= 0x20 && byte < 0x7f ? c : '?';
-    }
-    return "'" + shown + (text.size() > Longest ? "...'" : "'");
+    std::string quoted(1, '\'');
+    quoted += core::ShownText(text.substr(0, Longest));
+    quoted += text.size() > Longest ? "...'" : "'";
+    return quoted;
 }
 
 bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::string &Error) {
@@ -92,7 +91,18 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i] ? argv[i] : "";
         if (optionsEnded || arg == "-" || arg.empty() || arg[0] != '-') {
-            Options.Tables.emplace_back(arg);
+            Options.Tables.push_back({std::string(arg), false});
+            continue;
+        }
+        if (arg == "--check") {
+            if (Options.Check || i + 2 >= argc) {
+                Error = Options.Check ? "--check is given twice" : "--check needs two values: --check EXPR TABLE";
+                return false;
+            }
+            Options.Check = true;
+            Options.CheckAnswer = argv[i + 1] ? argv[i + 1] : "";
+            Options.CheckTable = argv[i + 2] ? argv[i + 2] : "";
+            i += 2;
             continue;
         }
         if (arg == "--") {
@@ -108,8 +118,12 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
             value = arg.substr(equals + 1);
             hasValue = true;
         }
+        if (name == "--check") {
+            Error = "--check needs two values: --check EXPR TABLE";
+            return false;
+        }
         const bool takesValue = name == "--notation" || name == "--vars" || name == "--budget" || name == "--format" ||
-                                name == "--output-format" || name == "--names";
+                                name == "--output-format" || name == "--names" || name == "--expr" || name == "-e";
         if (takesValue && !hasValue) {
             if (i + 1 >= argc) {
                 Error = "option " + std::string(name) + " needs a value";
@@ -136,6 +150,8 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
             Options.Shared = true;
         } else if (name == "--steps") {
             Options.Steps = true;
+        } else if (name == "--expr" || name == "-e") {
+            Options.Tables.push_back({std::string(value), true});
         } else if (name == "--notation") {
             if (!core::NotationFromName(value, Options.Notation)) {
                 Error = "unknown notation " + Quoted(value) + " (plain, unicode, latex, c, python, verilog or vhdl)";
@@ -196,12 +212,12 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
     }
     // A report is one document: of one table.
     if (Options.Steps && !Options.Help && !Options.Version &&
-        (Options.Tables.size() != 1 || Options.Tables[0] == "-")) {
+        (Options.Tables.size() != 1 || Options.Tables[0].Text == "-")) {
         Error = "--steps takes one TABLE, not standard input";
         return false;
     }
     if (Options.Steps && !Options.Tables.empty() &&
-        (FormatOf(Options.Tables[0], Options.InputFormat) != TInputFormat::ifTable ||
+        (FormatOf(Options.Tables[0].Text, Options.InputFormat) != TInputFormat::ifTable ||
          !Options.Names.empty() || Options.OutputFormat != TOutputFormat::ofExpression)) {
         Error = "--steps takes one TABLE, without a file's format, --names or --output-format";
         return false;
@@ -220,6 +236,10 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
     }
     if (Options.OutputFormat != TOutputFormat::ofExpression && Options.NotationGiven) {
         Error = "--notation writes expressions, not --output-format pla or csv";
+        return false;
+    }
+    if (Options.Check && !Options.Tables.empty()) {
+        Error = "--check EXPR TABLE takes no other TABLE";
         return false;
     }
     return true;

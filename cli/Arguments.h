@@ -28,6 +28,13 @@ enum class TOutputFormat {
     ofCsv,         // the function's table itself
 };
 
+// A TABLE as given: any form the function reader takes, or with -e EXPR an
+// expression even where it could be read as a column.
+struct TTableArgument {
+    std::string Text;
+    bool Expression = false;
+};
+
 struct TOptions {
     bool Help = false;
     bool Version = false;
@@ -44,7 +51,10 @@ struct TOptions {
     TOutputFormat OutputFormat = TOutputFormat::ofExpression;
     std::vector<std::string> Names;  // --names: the inputs' names, in order; none when not given
     // In the order given; "-" stands for standard input.
-    std::vector<std::string> Tables;
+    std::vector<TTableArgument> Tables;
+    // --check EXPR TABLE: the answer and the table it is checked against.
+    bool Check = false;
+    std::string CheckAnswer, CheckTable;
 };
 
 // Options may come before, between or after the tables; "--" ends them, so
@@ -56,7 +66,8 @@ bool ParseArguments(int argc, const char *const argv[], TOptions &Options, std::
 // ending in .pla or .csv, in any case, is a file of that format).
 TInputFormat FormatOf(std::string_view Argument, TInputFormat Given);
 
-// A text from the user as part of a message: quoted, cut short, printable.
+// A text from the user as part of a message: quoted, cut short, its bytes
+// shown escaped as the reader's messages show them.
 std::string Quoted(std::string_view Text);
 
 // The largest --budget taken, so the search's step counter cannot overflow.

@@ -1,15 +1,16 @@
 #include "CommandLine.h"
 
+#include "AnswerCheck.h"
 #include "Arguments.h"
 #include "CsvTable.h"
 #include "ExactMinimizer.h"
+#include "FunctionReader.h"
 #include "HardwareModule.h"
 #include "Minimizer.h"
 #include "MultiFunction.h"
 #include "Notation.h"
 #include "PlaFile.h"
 #include "SharedMinimizer.h"
-#include "TableParse.h"
 #include "TruthTable.h"
 #include "WindowOptions.h"
 #include "Working.h"
@@ -35,18 +36,31 @@ constexpr const char *Program = "boolean-simplifier";
 
 const char HelpText[] =
     "Usage: boolean-simplifier [OPTION]... TABLE|FILE...\n"
+    "   or: boolean-simplifier --check EXPR TABLE\n"
     "   or: boolean-simplifier            (no arguments: opens the window; so do\n"
     "                                      Qt's own options alone, -platform NAME...)\n"
     "\n"
     "Prints a simplified expression for each TABLE, one line each, as the\n"
     "window's \"ab+cd\" button shows it:  boolean-simplifier 01010111  prints  c + ab\n"
     "\n"
-    "A TABLE is the output column, row 0 first: 2^N characters for N = 1 to 8,\n"
-    "each 0, 1 or a don't-care (?, x, X or -); '_' and spaces are ignored, so\n"
-    "0101_0111 works. With --vars N a TABLE may instead be a minterm list:\n"
-    "m(1,3,5,6,7), optionally followed by the don't-cares d(4).\n"
-    "A TABLE of - reads tables from standard input, one a line, and prints one\n"
-    "result a line. A TABLE that starts with '-' goes after --.\n"
+    "A TABLE is a function written in any of these ways:\n"
+    "  the output column, row 0 first: 2^N values for N = 1 to 8, each 0, 1 or a\n"
+    "    don't-care (?, x, X or -); blanks, '_', ',' and ';' are ignored:\n"
+    "    01010111, 0101_0111, '0, 1, 0, 1'\n"
+    "  a list of minterms or maxterms, with don't-cares after it:\n"
+    "    m(1,3,5,6,7), 'm(1,3,5,6) + d(7)', '\u03a3m(1,3,5,6,7)', 'M(0,2,4)', '\u03a0M(0,2,4)'\n"
+    "  an expression: \"a'b + ab'\", '/ab + c', '(a | b) & !c', 'a xor b',\n"
+    "    'not a and b', '\\overline{a}b', optionally with + d(...) at its end\n"
+    "  any of these after a header naming the variables: \"f(x,y,z) = x'y + z\"\n"
+    "Variables are a to h (A is a); other names take the letters in\n"
+    "alphabetical order, and standard error says which (x is a, y is b).\n"
+    "Precedence: NOT, then AND, then XOR, then OR. A text of 0, 1 and\n"
+    "don't-cares alone is a column; -e reads it as an expression.\n"
+    "A TABLE of - reads tables from standard input, one a line, and prints\n"
+    "exactly one line for each: a blank or '#' comment line gives a blank line,\n"
+    "a table that cannot be read an empty one (its message on standard error,\n"
+    "with its line); a module, a PLA or a CSV table is several lines each.\n"
+    "A TABLE that starts with '-' goes after --.\n"
     "\n"
     "A FILE ending in .pla or .csv (or any FILE with --format pla or csv; - for\n"
     "standard input) is a function of up to 8 inputs and any number of outputs:\n"
@@ -57,6 +71,15 @@ const char HelpText[] =
     "        then the outputs as 0, 1 or ?, comma-separated (as Copy table)\n"
     "\n"
     "Options:\n"
+    "  -e EXPR, --expr EXPR\n"
+    "                    EXPR as a TABLE, read as an expression (-e - reads the\n"
+    "                    lines of standard input so)\n"
+    "  --check EXPR TABLE\n"
+    "                    check the answer EXPR against TABLE instead: whether it\n"
+    "                    is equal on every 0 and 1 row (else the rows that\n"
+    "                    differ), its cost against the proven minimum of its\n"
+    "                    form, and its terms that are no implicants, not prime\n"
+    "                    (and the prime they grow into) or redundant\n"
     "  --pos             a product of sums, as the window's \"(a+b)(c+d)\" button\n"
     "  --sop             a sum of products (the default)\n"
     "  --minimal         the proven minimum: fewest terms, then fewest literals\n"
@@ -65,7 +88,7 @@ const char HelpText[] =
     "                    the fewest distinct products, each written once and used\n"
     "                    by every output it fits, then the fewest literals (each\n"
     "                    product's counted once); sums of products only\n"
-    "  --budget STEPS    search steps --minimal may spend on one table\n"
+    "  --budget STEPS    search steps --minimal or --check may spend on one table\n"
     "                    (default %BUDGET%), or --shared on one FILE or TABLE\n"
     "                    (default %SHARED%); raise it when a minimum is not proven\n"
     "  --notation NAME   how the expression is written:\n"
@@ -82,8 +105,8 @@ const char HelpText[] =
     "  --steps           the working instead of the result: the prime implicants,\n"
     "                    the chart, the greedy pass (with --minimal the exact\n"
     "                    search and every minimal solution), for one TABLE\n"
-    "  --vars N          the number of variables, 1 to 8, for minterm lists; a\n"
-    "                    column must then have 2^N values\n"
+    "  --vars N          the number of variables, 1 to 8: every TABLE must have\n"
+    "                    it (a column 2^N values, a list numbers below 2^N)\n"
     "  --names X,Y,...   the names of the variables, in order, for a TABLE or a\n"
     "                    FILE (over its own); with a name longer than one letter,\n"
     "                    products are written with an operator: x1*/x2\n"
@@ -104,13 +127,14 @@ const char HelpText[] =
     "\n"
     "Exit status:\n"
     "  0  every table was simplified (with --minimal or --shared: each minimum\n"
-    "     proven)\n"
-    "  1  some TABLE or FILE could not be read (said on standard error with the\n"
-    "     place; the others printed)\n"
+    "     proven); with --check: the answer is equal to the table\n"
+    "  1  some TABLE or FILE (or --check's EXPR) could not be read (said on\n"
+    "     standard error with the place; the others printed)\n"
     "  2  usage error: an unknown option or a bad option value; nothing was done\n"
     "  3  with --minimal or --shared: some minimum was not proven within the\n"
     "     budget; the best cover found was printed and standard error says so\n"
     "  4  standard input could not be read or the output could not be written\n"
+    "  5  with --check: the answer differs from the table on some 0 or 1 row\n"
     "\n"
     "See boolean-simplifier(1) for more.\n";
 
@@ -128,19 +152,13 @@ class TRunner {
 public:
     explicit TRunner(const TOptions &options) : FOptions(options) {}
 
-    // label: "table 2" or "standard input, line 7".
-    void Simplify(std::string_view text, const std::string &label) {
-        core::TParsedTable table;
-        core::TParseError error;
-        if (!core::ParseTable(text, FOptions.NumVars, table, error)) {
-            std::string message = label + " " + Quoted(text);
-            if (error.Column != 0)
-                message += ", column " + std::to_string(error.Column);
-            message += ": " + error.Message;
-            if (error.Fault == core::TParseFault::pfNeedsVars)
-                message += " (--vars N)";
-            Complain(message);
-            Raise(esBadTable);
+    // label: "table 2" or "standard input, line 7". One line of output
+    // whatever the text, an empty one when it cannot be read, so results
+    // line up with their tables.
+    void Simplify(std::string_view text, bool expression, const std::string &label) {
+        core::TReadFunction table;
+        if (!Read(text, expression, label, table)) {
+            Print("");
             return;
         }
         if (!FOptions.Names.empty() && static_cast<int>(FOptions.Names.size()) != table.NumVars) {
@@ -155,7 +173,7 @@ public:
                    core::IsHardwareNotation(FOptions.Notation) || !FOptions.Names.empty() || FOptions.Shared) {
             core::TMultiFunction function = core::NamedFunction(table.NumVars);
             function.Outputs.push_back(core::TCells{});
-            std::copy(table.Cells, table.Cells + core::RowCount(table.NumVars), function.Outputs[0].begin());
+            std::copy_n(table.Cells.begin(), core::RowCount(table.NumVars), function.Outputs[0].begin());
             Emit(function, core::TPlaType::ptFd, label, false);
         } else if (FOptions.Minimal) {
             PrintMinimal(table, label);
@@ -186,7 +204,28 @@ public:
         Emit(pla.Function, pla.Type, label, true);
     }
 
-    void SimplifyStandardInput() {
+    // --check EXPR TABLE: the verdict, one line each.
+    void Check(std::string_view answer, std::string_view tableText) {
+        core::TReadFunction table;
+        if (!Read(tableText, false, "--check TABLE", table))
+            return;
+        core::TAnswerCheck check;
+        core::TReadError error;
+        if (!core::CheckAnswer(answer, table.Cells.data(), table.NumVars, check, error)) {
+            Complain("--check EXPR: " + core::ReadErrorText(error, answer));
+            Raise(esBadTable);
+            return;
+        }
+        // The exact minimizer's own budget, even beside --shared, whose default is another.
+        core::TExactMinimizer minimizer(FOptions.Budget > 0 ? FOptions.Budget : core::TExactMinimizer::DefaultBudget);
+        core::CompareWithMinimum(check, minimizer.Minimize(table.Cells.data(), table.NumVars, core::MinimumForm(check)));
+        std::string verdict = core::AnswerCheckText(check, FOptions.Notation);
+        verdict.pop_back();  // Print ends the last line
+        Print(verdict);
+        Raise(check.Equal() ? esOk : esNotEqual);
+    }
+
+    void SimplifyStandardInput(bool expression) {
         constexpr std::size_t Longest = 65536;  // far above any table: 256 values and blanks
         static char chunk[1 << 16];
         std::string line;
@@ -195,13 +234,16 @@ public:
         const auto finishLine = [&] {
             ++number;
             const std::string label = "standard input, line " + std::to_string(number);
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
             if (tooLong) {
                 Complain(label + ": longer than " + std::to_string(Longest) + " characters");
                 Raise(esBadTable);
+                Print("");
+            } else if (BlankOrComment(line)) {
+                Print("");
             } else {
-                if (!line.empty() && line.back() == '\r')
-                    line.pop_back();
-                Simplify(line, label);
+                Simplify(line, expression, label);
             }
             line.clear();
             tooLong = false;
@@ -243,6 +285,25 @@ public:
     }
 
 private:
+    // Through the function reader, with its message and which letter each
+    // other name became on standard error.
+    bool Read(std::string_view text, bool expression, const std::string &label, core::TReadFunction &function) {
+        core::TReadError error;
+        if (!core::ReadFunction(text, {FOptions.NumVars, expression}, function, error)) {
+            Complain(label + ": " + core::ReadErrorText(error, text));
+            Raise(esBadTable);
+            return false;
+        }
+        if (const std::string renamed = core::RenamingText(function); !renamed.empty())
+            Complain(label + ": " + renamed);
+        return true;
+    }
+
+    static bool BlankOrComment(std::string_view line) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        return first == std::string_view::npos || line[first] == '#';
+    }
+
     // The file's bytes, or standard input's when `path` is null; false after
     // saying why (a file that cannot be read is a bad input; standard input
     // that cannot be read is an input error).
@@ -374,9 +435,9 @@ private:
     }
 
     // The window's result: the prime implicants, less the redundant ones.
-    std::string Greedy(const core::TParsedTable &table) {
+    std::string Greedy(const core::TReadFunction &table) {
         const int n = table.NumVars;
-        std::copy(table.Cells, table.Cells + core::RowCount(n), core::Table);
+        std::copy_n(table.Cells.begin(), core::RowCount(n), core::Table);
         if (FOptions.Form == core::TResultForm::rfProductOfSums)
             core::SimplifyProductOfSums(n);
         else
@@ -393,9 +454,9 @@ private:
 
     // The exact minimizer's cover; when the budget ran out before the proof,
     // the best cover found, and a line on standard error after it.
-    void PrintMinimal(const core::TParsedTable &table, const std::string &label) {
+    void PrintMinimal(const core::TReadFunction &table, const std::string &label) {
         core::TExactMinimizer minimizer(Budget());
-        const core::TMinimalResult result = minimizer.Minimize(table.Cells, table.NumVars, FOptions.Form);
+        const core::TMinimalResult result = minimizer.Minimize(table.Cells.data(), table.NumVars, FOptions.Form);
         Print(core::WriteExpression(result.Terms, table.NumVars, FOptions.Form, HasOne(table), FOptions.Notation,
                                     FOptions.Names));
         if (!result.Proven)
@@ -404,10 +465,10 @@ private:
 
     // --steps: the working of the table as a report, of the greedy result
     // or with --minimal of the minimum.
-    void PrintSteps(const core::TParsedTable &table, const std::string &label) {
+    void PrintSteps(const core::TReadFunction &table, const std::string &label) {
         core::TWorkingBuilder builder(Budget());
         const core::TWorking working =
-            builder.Build(table.Cells, table.NumVars, FOptions.Form,
+            builder.Build(table.Cells.data(), table.NumVars, FOptions.Form,
                           FOptions.Minimal ? core::TWorkingKind::wkMinimal : core::TWorkingKind::wkGreedy);
         FOut += core::WriteWorkingReport(working, FOptions.Format);
         if (FOptions.Minimal && !working.Minimal.Proven)
@@ -422,9 +483,9 @@ private:
     }
 
     // Decides the constant when the list is empty, as the window's writers do.
-    static bool HasOne(const core::TParsedTable &table) {
-        const int rows = core::RowCount(table.NumVars);
-        return std::find(table.Cells, table.Cells + rows, core::cvTrue) != table.Cells + rows;
+    static bool HasOne(const core::TReadFunction &table) {
+        const auto end = table.Cells.begin() + core::RowCount(table.NumVars);
+        return std::find(table.Cells.begin(), end, core::cvTrue) != end;
     }
 
     void Print(const std::string &text, bool addNewline = true) {
@@ -450,9 +511,12 @@ private:
     }
 
     // The status with the highest priority wins: an input or output error,
-    // then a bad table, then an unproven minimum.
+    // then a bad table, then an answer that is not equal, then an unproven
+    // minimum.
     void Raise(TExitStatus status) {
-        const auto rank = [](int s) { return s == esInputOutput ? 3 : s == esBadTable ? 2 : s == esNotProven ? 1 : 0; };
+        const auto rank = [](int s) {
+            return s == esInputOutput ? 4 : s == esBadTable ? 3 : s == esNotEqual ? 2 : s == esNotProven ? 1 : 0;
+        };
         if (rank(status) > rank(FStatus))
             FStatus = status;
     }
@@ -493,22 +557,24 @@ int Main(int argc, char *argv[]) {
         std::printf("%s %s\n", Program, BOOLEAN_VERSION);
         return Written();
     }
-    if (options.Tables.empty()) {
+    if (options.Tables.empty() && !options.Check) {
         std::fprintf(stderr, "%s: no TABLE given\nTry '%s --help' for more information.\n", Program, Program);
         return esUsage;
     }
 
     TRunner runner(options);
+    if (options.Check)
+        runner.Check(options.CheckAnswer, options.CheckTable);
     int position = 0;
-    for (const std::string &table : options.Tables) {
+    for (const TTableArgument &table : options.Tables) {
         ++position;
-        const TInputFormat format = FormatOf(table, options.InputFormat);
+        const TInputFormat format = table.Expression ? TInputFormat::ifTable : FormatOf(table.Text, options.InputFormat);
         if (format != TInputFormat::ifTable)
-            runner.SimplifyFile(table, format);
-        else if (table == "-")
-            runner.SimplifyStandardInput();
+            runner.SimplifyFile(table.Text, format);
+        else if (table.Text == "-")
+            runner.SimplifyStandardInput(table.Expression);
         else
-            runner.Simplify(table, "table " + std::to_string(position));
+            runner.Simplify(table.Text, table.Expression, "table " + std::to_string(position));
     }
     return runner.Finish();
 }

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a bounded time:
 # scripts/fuzz.sh [seconds, default 60]. The core gets the seconds given;
-# each reader of outside text (the clipboard's, the command line's, the PLA
-# and the CSV files') an eighth of them. New inputs go to
+# the function reader, which reads all other outside text, a quarter of them,
+# and each file reader (PLA, CSV) an eighth. New inputs go to
 # build-fuzz/corpus/TARGET; fuzz/corpus* hold the seeds and are only read.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure-packages.sh
 ensure_packages cmake "${FUZZ_PACKAGES[@]}"
 seconds=${1:-60}
-targets=(core_fuzz paste_fuzz table_parse_fuzz pla_fuzz csv_fuzz)
+targets=(core_fuzz reader_fuzz pla_fuzz csv_fuzz)
 
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBOOLEAN_FUZZ=ON -DBOOLEAN_WERROR=ON \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
@@ -19,6 +19,7 @@ for target in "${targets[@]}"; do
     time=$(( (seconds + 7) / 8 )) seeds=() options=()
     case $target in
         core_fuzz) time=$seconds seeds=(fuzz/corpus) ;;
+        reader_fuzz) time=$(( (seconds + 3) / 4 )) seeds=(fuzz/corpus-reader) ;;
         pla_fuzz) seeds=(fuzz/corpus-pla) options=(-dict=fuzz/pla.dict) ;;
         csv_fuzz) seeds=(fuzz/corpus-csv) ;;
     esac

@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ReadError</name>
+    <message>
+        <source>%1 is not 0, 1 or a don&apos;t-care (?, x, X, -)</source>
+        <translation>%1 no es 0, 1 ni un valor indiferente (?, x, X, -)</translation>
+    </message>
+    <message>
+        <source>a table has 2, 4, 8, 16, 32, 64, 128 or 256 values, not %1</source>
+        <translation>una tabla tiene 2, 4, 8, 16, 32, 64, 128 o 256 valores, no %1</translation>
+    </message>
+    <message>
+        <source>more than 256 values: a table has 2, 4, 8, 16, 32, 64, 128 or 256</source>
+        <translation>más de 256 valores: una tabla tiene 2, 4, 8, 16, 32, 64, 128 o 256</translation>
+    </message>
+    <message>
+        <source>N = %2 needs %3 values, not %1</source>
+        <translation>N = %2 necesita %3 valores, no %1</translation>
+    </message>
+    <message>
+        <source>a row ends in one output, not %1</source>
+        <translation>una fila termina en una sola salida, no en %1</translation>
+    </message>
+    <message>
+        <source>row %1 is given twice, in lines %2 and %3</source>
+        <translation>la fila %1 aparece dos veces, en las líneas %2 y %3</translation>
+    </message>
+    <message>
+        <source>a table of N = %2 has %3 rows, not %1</source>
+        <translation>una tabla de N = %2 tiene %3 filas, no %1</translation>
+    </message>
+    <message>
+        <source>these rows make a table of N = %1, not N = %2</source>
+        <translation>estas filas forman una tabla de N = %1, no de N = %2</translation>
+    </message>
+    <message>
+        <source>expected &apos;(&apos;, found %1</source>
+        <translation>se esperaba &apos;(&apos;, se encontró %1</translation>
+    </message>
+    <message>
+        <source>expected a row number, found %1</source>
+        <translation>se esperaba un número de fila, se encontró %1</translation>
+    </message>
+    <message>
+        <source>expected &apos;,&apos; or &apos;)&apos;, found %1</source>
+        <translation>se esperaba &apos;,&apos; o &apos;)&apos;, se encontró %1</translation>
+    </message>
+    <message>
+        <source>expected d(...) or the end, found %1</source>
+        <translation>se esperaba d(...) o el final, se encontró %1</translation>
+    </message>
+    <message>
+        <source>row %1 is out of range: N = %2 has the rows 0 to %3</source>
+        <translation>la fila %1 está fuera de rango: N = %2 tiene las filas 0 a %3</translation>
+    </message>
+    <message>
+        <source>row %1 is both in the list and in d(...)</source>
+        <translation>la fila %1 está a la vez en la lista y en d(...)</translation>
+    </message>
+    <message>
+        <source>there is nothing to read</source>
+        <translation>no hay nada que leer</translation>
+    </message>
+    <message>
+        <source>expected a letter, 0, 1, a complement or &apos;(&apos;, found %1</source>
+        <translation>se esperaba una letra, 0, 1, un complemento o &apos;(&apos;, se encontró %1</translation>
+    </message>
+    <message>
+        <source>%1 without %2</source>
+        <translation>%1 sin %2</translation>
+    </message>
+    <message>
+        <source>%1 has no meaning in an expression</source>
+        <translation>%1 no tiene sentido en una expresión</translation>
+    </message>
+    <message>
+        <source>%1 is not a constant: the constants are 0 and 1</source>
+        <translation>%1 no es una constante: las constantes son 0 y 1</translation>
+    </message>
+    <message>
+        <source>%1 is not a LaTeX command the reader knows</source>
+        <translation>%1 no es una orden de LaTeX que el lector conozca</translation>
+    </message>
+    <message>
+        <source>%1 is not one of the header&apos;s names (%2)</source>
+        <translation>%1 no es uno de los nombres de la cabecera (%2)</translation>
+    </message>
+    <message>
+        <source>more than 8 names: a function has at most 8 variables</source>
+        <translation>más de 8 nombres: una función tiene como mucho 8 variables</translation>
+    </message>
+    <message>
+        <source>%1 is beyond N = %2</source>
+        <translation>%1 queda fuera de N = %2</translation>
+    </message>
+    <message>
+        <source>brackets nested more than %1 deep</source>
+        <translation>paréntesis anidados en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>the text is longer than %1 bytes</source>
+        <translation>el texto tiene más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>expected the end, found %1</source>
+        <translation>se esperaba el final, se encontró %1</translation>
+    </message>
+    <message>
+        <source>expected a name in the header, found %1</source>
+        <translation>se esperaba un nombre en la cabecera, se encontró %1</translation>
+    </message>
+    <message>
+        <source>%1 is named twice in the header</source>
+        <translation>%1 aparece dos veces en la cabecera</translation>
+    </message>
+    <message>
+        <source>the header names %1 variables, more than N = %2</source>
+        <translation>la cabecera nombra %1 variables, más que N = %2</translation>
+    </message>
+    <message>
+        <source>N must be 1 to 8, not %1</source>
+        <translation>N debe ser de 1 a 8, no %1</translation>
+    </message>
+    <message>
+        <source>the end of the text</source>
+        <translation>el final del texto</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3 in %4</source>
+        <translation>línea %1, columna %2: %3 en %4</translation>
+    </message>
+    <message>
+        <source>column %1: %2 in %3</source>
+        <translation>columna %1: %2 en %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2</source>
+        <translation>%1 es %2</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>%2: cannot open a window: %1. Run it on a desktop, or without one under a virtual display: xvfb-run %2</source>
@@ -254,6 +393,10 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
     <message>
         <source>VHDL</source>
         <translation>VHDL</translation>
+    </message>
+    <message>
+        <source>The table is set; the names are read as letters: %1.</source>
+        <translation>La tabla está fijada; los nombres se leen como letras: %1.</translation>
     </message>
 </context>
 <context>

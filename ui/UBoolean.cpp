@@ -193,6 +193,7 @@ void TFrmBoolean::ShowKarnaughMap() {
         FrmKarnaugh->OnEditCell = [this](int Row, TCellEdit Edit) { KarnaughEditCell(Row, Edit); };
         FrmKarnaugh->OnUndo = [this] { Undo(); };
         FrmKarnaugh->OnRedo = [this] { Redo(); };
+        FrmKarnaugh->OnPaste = [this] { Paste(); };
         FrmKarnaugh->PlaceBeside(*this);
     }
     FrmKarnaugh->BringToFront();

@@ -4,9 +4,11 @@
 
 #include "Dialogs.h"
 #include "TClipboard.h"
+#include "FunctionReader.h"
 #include "TableClipboard.h"
 #include "Translate.h"
 #include "TruthTable.h"
+#include "UReadMessage.h"
 
 #include <algorithm>
 #include <iterator>
@@ -165,17 +167,23 @@ void TFrmBoolean::CopyColumn() { Clipboard()->SetAsText(ColumnText(FNumVars)); }
 void TFrmBoolean::CopyTable() { Clipboard()->SetAsText(TableText(FNumVars)); }
 
 void TFrmBoolean::Paste() {
-    const TPastedTable parsed = ParseTableText(Clipboard()->AsText());
-    if (!parsed.Ok) {
-        MessageDlg(Tr("TFrmBoolean", "Nothing was pasted.") + "\n\n" + parsed.Error, TMsgDlgType::mtError,
-                   Tr("TFrmBoolean", "Paste"));
+    const std::string text = Clipboard()->AsText();
+    TReadFunction read;
+    TReadError error;
+    if (!ReadFunction(text, {}, read, error)) {
+        MessageDlg(Tr("TFrmBoolean", "Nothing was pasted.") + "\n\n" + ReadErrorMessage(error, text),
+                   TMsgDlgType::mtError, Tr("TFrmBoolean", "Paste"));
         return;
     }
     const TTableState before = State();
-    std::copy_n(parsed.Cells.begin(), RowCount(parsed.NumVars), std::begin(Table));
-    TTableState pasted = CurrentTableState(parsed.NumVars);
+    std::copy_n(read.Cells.begin(), RowCount(read.NumVars), std::begin(Table));
+    TTableState pasted = CurrentTableState(read.NumVars);
     ShowState(pasted);
     Commit(before);
+    // The list shows a, b, c: say which letter each of the text's names became.
+    if (const std::string renamed = RenamingMessage(read); !renamed.empty())
+        MessageDlg(FillIn(Tr("TFrmBoolean", "The table is set; the names are read as letters: %1."), {renamed}, ""),
+                   TMsgDlgType::mtInformation, Tr("TFrmBoolean", "Paste"));
 }
 
 void TFrmBoolean::MenuAboutClick() {

@@ -197,6 +197,7 @@ TFrmKarnaugh::TFrmKarnaugh() {
     AddShortCut("Ctrl+Z", [this] { if (OnUndo) OnUndo(); });
     AddShortCut("Ctrl+Shift+Z", [this] { if (OnRedo) OnRedo(); });
     AddShortCut("Ctrl+Y", [this] { if (OnRedo) OnRedo(); });
+    AddShortCut("Ctrl+V", [this] { if (OnPaste) OnPaste(); });
     OnResize = [this] { FormResize(); };
     OnHide = [this] { StopSearch(); };
     FormResize();

@@ -48,6 +48,9 @@ public:
     // undo and redo, which take the map's edits back as well as the list's.
     forms::TNotifyEvent OnUndo;
     forms::TNotifyEvent OnRedo;
+    // Ctrl+V in this window: the main window's paste, so that every form
+    // its reader takes sets the table from here too, as one undo step.
+    forms::TNotifyEvent OnPaste;
 
     // An SVG picture when the name ends in .svg, else a PNG image.
     bool SaveMap(const std::string &FileName);

@@ -20,10 +20,11 @@ bool Parse(std::initializer_list<const char *> words, TOptions &options, std::st
     return ParseArguments(static_cast<int>(argv.size()), argv.data(), options, error);
 }
 
-std::string Joined(const std::vector<std::string> &tables) {
+// The tables in order, an expression marked "-e:".
+std::string Joined(const std::vector<TTableArgument> &tables) {
     std::string text;
-    for (const std::string &t : tables)
-        text += (text.empty() ? "" : " ") + t;
+    for (const TTableArgument &t : tables)
+        text += (text.empty() ? "" : " ") + (t.Expression ? "-e:" + t.Text : t.Text);
     return text;
 }
 
@@ -77,6 +78,9 @@ TEST(Arguments, ReadsOptionsAnywhereAndKeepsTablesInOrder) {
         {{"--", "-1-1", "--pos"}, "-1-1 --pos", sop, plain, 0, false, 0},
         {{"-", "01", "-"}, "- 01 -", sop, plain, 0, false, 0},
         {{""}, "", sop, plain, 0, false, 0},
+        {{"-e", "1", "0110", "--expr", "x y", "--expr=-"}, "-e:1 0110 -e:x y -e:-", sop, plain, 0, false, 0},
+        // -e takes the next argument whatever it is; after "--" it is a table itself.
+        {{"-e", "--pos", "--", "-e", "-x"}, "-e:--pos -e -x", sop, plain, 0, false, 0},
     };
     for (const Case &c : cases) {
         std::string words;
@@ -103,6 +107,13 @@ TEST(Arguments, ReadsOptionsAnywhereAndKeepsTablesInOrder) {
     EXPECT_TRUE(options.Help);
     ASSERT_TRUE(Parse({"01", "--version"}, options, error));
     EXPECT_TRUE(options.Version);
+    ASSERT_TRUE(Parse({"--budget", "9", "--check", "a'b + ab'", "0110", "--notation", "c"}, options, error)) << error;
+    EXPECT_TRUE(options.Check);
+    EXPECT_EQ(options.CheckAnswer, "a'b + ab'");
+    EXPECT_EQ(options.CheckTable, "0110");
+    EXPECT_TRUE(options.Tables.empty());
+    EXPECT_EQ(options.Notation, TNotation::nC);
+    EXPECT_EQ(options.Budget, 9);
 }
 
 TEST(Arguments, RejectsWhatItDoesNotKnow) {
@@ -128,7 +139,7 @@ TEST(Arguments, RejectsWhatItDoesNotKnow) {
         {{"--budget", "4503599627370497"}, "--budget takes"},
         {{"--budget", "1e6"}, "'1e6'"},
         {{"--budget"}, "needs a value"},
-        {{"--\x01\xff"}, "'--?" "?'"},
+        {{"--\x01\xff"}, "'--\\x01\\xff'"},
         {{"--steps", "--format", "pdf", "01"}, "unknown format 'pdf'"},
         {{"--format", "latex", "01"}, "--format latex is for --steps"},
         {{"--steps", "01", "10"}, "--steps takes one TABLE"},
@@ -145,6 +156,14 @@ TEST(Arguments, RejectsWhatItDoesNotKnow) {
         {{"--shared", "--pos", "f.pla"}, "--shared writes sums of products that share their products, not --pos"},
         {{"--steps", "--shared", "01"}, "--steps shows the working of one output's own cover, not --shared"},
         {{"--output-format", "csv", "--notation", "plain", "01"}, "--notation writes expressions"},
+        {{"-e"}, "-e needs a value"},
+        {{"--expr"}, "--expr needs a value"},
+        {{"--check"}, "--check needs two values: --check EXPR TABLE"},
+        {{"--check", "a"}, "--check needs two values"},
+        {{"--check=a", "01"}, "--check needs two values"},
+        {{"--check", "a", "01", "10"}, "--check EXPR TABLE takes no other TABLE"},
+        {{"01", "--check", "a", "01"}, "takes no other TABLE"},
+        {{"--check", "a", "01", "--check", "b", "10"}, "--check is given twice"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.says);

@@ -2,9 +2,11 @@
 """Runs the installed program from a shell as a user would: installs the
 build into a temporary prefix, then checks the worked examples in both
 forms, every notation (the C and Python texts evaluated row by row by the C
-compiler and by Python), minterm lists, standard-input batches, every kind
-of bad input with its status and message, and --help and --version without
-a display. Usage: command_line_test.py BUILD_DIR"""
+compiler and by Python), every way of writing a function through arguments
+and standard input alike, standard-input batches whose output lines up with
+their lines, --check's verdicts and statuses, every kind of bad input with
+its status and message, and --help and --version without a display.
+Usage: command_line_test.py BUILD_DIR"""
 
 import os
 import random
@@ -190,10 +192,144 @@ def test_minterm_lists():
         (["--vars", "2", "m()"], "0"),
         (["--vars", "8", "m(255)"], "abcdefgh"),
         (["--vars", "3", "01010111"], "c + ab"),
+        # Without --vars the largest number decides N.
+        (["m(1,3,5,6,7)"], "c + ab"),
+        (["m(1)"], "a"),
+        (["m(255)"], "abcdefgh"),
+        (["--vars", "4", "m(1,3,5,6,7)"], "/ad + /abc"),
     ]
     for args, text in cases:
         status, out, err = run(*args)
         check((status, out, err) == (0, text + "\n", ""), f"{args}: {status} {out!r} {err!r}")
+
+
+# Ways of writing c + ab (and a few other functions) a user may type, each
+# with what the program prints for it and the note on standard error when
+# the reader renamed names.
+FORMS = [
+    ("01010111", "c + ab", ""),
+    ("0101_0111", "c + ab", ""),
+    ("0, 1, 0, 1, 0, 1, 1, 1", "c + ab", ""),
+    ("0101011?", "c + ab", ""),
+    ("m(1,3,5,6,7)", "c + ab", ""),
+    ("m(1,3,5,6) + d(7)", "c + ab", ""),
+    ("\u03a3m(1,3,5,6,7)", "c + ab", ""),
+    ("sum(1,3,5,6) dc(7)", "c + ab", ""),
+    ("M(0,2,4)", "c + ab", ""),
+    ("\u03a0M(0,2,4)", "c + ab", ""),
+    ("F(A,B,C) = \u03a3m(1,3,5,6,7)", "c + ab", ""),
+    ("ab + c", "c + ab", ""),
+    ("AB + C", "c + ab", ""),
+    ("a*b + c", "c + ab", ""),
+    ("c \u2228 a\u2227b", "c + ab", ""),
+    ("c | (a & b)", "c + ab", ""),
+    ("c || a && b", "c + ab", ""),
+    ("c or a and b", "c + ab", ""),
+    ("a\u00b7b + c", "c + ab", ""),
+    ("/(/a + /b) + c", "c + ab", ""),
+    ("(a + c)(b + c)", "c + ab", ""),
+    ("f(a,b,c) = ab + c", "c + ab", ""),
+    ("f(x,y,z) = xy + z", "c + ab", "x is a, y is b, z is c"),
+    ("x y + z", "c + ab", "x is a, y is b, z is c"),
+    ("x1 x2 + x3", "c + ab", "x1 is a, x2 is b, x3 is c"),
+    ("ab + c + d(0)", "c + ab", ""),
+    ("a'b + ab'", "a/b + /ab", ""),
+    ("a xor b", "a/b + /ab", ""),
+    ("a \u2295 b", "a/b + /ab", ""),
+    ("a ^ b", "a/b + /ab", ""),
+    ("a xnor b", "ab + /a/b", ""),
+    ("\\overline{a}\\,\\overline{b}", "/a/b", ""),
+    ("not a", "/a", ""),
+    ("~a & b | c", "c + /ab", ""),
+    ("true", "1", ""),
+]
+
+
+def test_every_form_through_arguments_and_standard_input():
+    texts = [f[0] for f in FORMS]
+    for how, (status, out, err) in (("arguments", run(*texts)),
+                                    ("standard input", run("-", stdin="\n".join(texts).encode()))):
+        check(status == 0, f"forms through {how}: status {status} {err!r}")
+        check(out.splitlines() == [f[1] for f in FORMS], f"forms through {how}: {out!r}")
+        label = "table {}" if how == "arguments" else "standard input, line {}"
+        notes = [f"boolean-simplifier: {label.format(i + 1)}: {f[2]}" for i, f in enumerate(FORMS) if f[2]]
+        check(err.splitlines() == notes, f"notes through {how}: {err!r}")
+
+
+def test_expression_option():
+    cases = [
+        (["-e", "1"], 0, "1\n", []),
+        (["--expr", "0"], 0, "0\n", []),
+        (["--expr=x"], 0, "a\n", ["table 1: x is a"]),
+        (["-e", "x y"], 0, "ab\n", ["table 1: x is a, y is b"]),
+        (["x X"], 0, "0\n", []),  # a column of two don't-cares
+        (["x"], 1, "\n", ["table 1: column 2: a table has 2, 4, 8, 16, 32, 64, 128 or 256 values, not 1"]),
+        (["-e", "01"], 1, "\n", ["table 1: column 1: '01' is not a constant: the constants are 0 and 1"]),
+        (["--vars", "2", "-e", "a"], 0, "a\n", []),
+        (["--vars", "2", "-e", "c"], 1, "\n", ["table 1: column 1: 'c' is beyond N = 2"]),
+    ]
+    for args, status, out, says in cases:
+        got = run(*args)
+        check(got[:2] == (status, out), f"{args}: {got}")
+        lines = got[2].splitlines()
+        check(len(lines) == len(says) and all(line.startswith("boolean-simplifier: " + s) for line, s in zip(lines, says)),
+              f"{args}: {got[2]!r}")
+    # -e - reads standard input's lines as expressions.
+    status, out, err = run("-e", "-", stdin=b"x\n1\n0110\n")
+    check((status, out) == (1, "a\n1\n\n"), f"-e -: {status} {out!r}")
+    check("standard input, line 3: column 1: '0110' is not a constant" in err, f"-e -: {err!r}")
+
+
+def test_batch_lines_line_up():
+    lines = ["01010111", "", "# a comment", "   # indented", "0101z111", "a'b + c", "\t ", "m(1)", "(a",
+             "x'y + z", "0110"]
+    singly = [run(line)[1] if line.strip() and not line.strip().startswith("#") else "\n" for line in lines]
+    for ending in ("\n", "\r\n"):
+        stdin = ending.join(lines)  # the last line without its line end
+        status, out, err = run("-", stdin=stdin.encode())
+        check(status == 1, f"batch: status {status}")
+        check(out == "".join(singly), f"batch with {ending!r}: {out!r} against {singly!r}")
+        check(len(out.split("\n")) == len(lines) + 1, f"batch with {ending!r}: {len(out.splitlines())} lines")
+        messages = err.splitlines()
+        check(len(messages) == 3 and messages[0].startswith("boolean-simplifier: standard input, line 5: column 5:")
+              and messages[1].startswith("boolean-simplifier: standard input, line 9: column 1: '(' without ')'")
+              and messages[2] == "boolean-simplifier: standard input, line 10: x is a, y is b, z is c",
+              f"batch with {ending!r}: {err!r}")
+
+
+def test_check():
+    # args, status, parts of standard output, part of standard error
+    cases = [
+        (["--check", "c + ab", "01010111"], 0,
+         ["equal to the table on every 0 and 1 row\nyours: 2 terms, 3 literals; the minimum: 2 terms, 3 literals\n"], ""),
+        (["--check", "a/b + /ab", "a xor b"], 0, ["equal to the table"], ""),
+        (["--check", "c + a", "01010111"], 5,
+         ["not equal to the table: 1 row differs\n", "row 4 (100): yours gives 1, the table says 0\n",
+          "term 2, a: not an implicant: it covers row 4 (100), where the table says 0\n"], ""),
+        (["--check", "ab", "m(1,3,5,6,7)"], 5,
+         ["3 rows differ", "row 1 (001): yours gives 0, the table says 1", "yours: 1 term, 2 literals"], ""),
+        (["--check", "ab + c + bc", "m(1,3,5,6,7)"], 0,
+         ["term 3, bc: not prime: it grows into c; redundant: the other terms cover all the 1s it covers"], ""),
+        (["--check", "c + abc'", "01010111", "--notation", "python"], 0, ["term 2, abc': not prime: it grows into a and b"], ""),
+        (["--check", "(a+c)(b+c)(a+b+c)", "01010111"], 0,
+         ["yours: 3 terms, 7 literals; the minimum: 2 terms, 4 literals", "term 3, a+b+c: not prime: it grows into a+c"], ""),
+        (["--check", "x'y + z", "01010111"], 5, ["names: x is a, y is b, z is c\n", "row 6 (110): yours gives 0"], ""),
+        (["--check", "a xor b", "0110"], 0, ["neither a sum of products nor a product of sums"], ""),
+        (["--check", "c + (a", "01010111"], 1, [], "--check EXPR: column 5: '(' without ')'"),
+        (["--check", "c + d", "01010111"], 1, [], "--check EXPR: column 5: 'd' is beyond N = 3"),
+        (["--check", "c", "0101z111"], 1, [], "--check TABLE: column 5: 'z' is not 0, 1 or a don't-care"),
+        (["--check", "c + ab"], 2, [], "--check needs two values: --check EXPR TABLE"),
+        (["--check", "c", "01", "10"], 2, [], "--check EXPR TABLE takes no other TABLE"),
+    ]
+    for args, status, says, complains in cases:
+        got_status, out, err = run(*args)
+        check(got_status == status, f"{args}: status {got_status}, expected {status}: {out!r} {err!r}")
+        check(all(s in out for s in says), f"{args}: standard output {out!r}")
+        check(complains in err and (complains or err == ""), f"{args}: standard error {err!r}")
+    # The minimum within a budget too small for its proof is said to be unproven.
+    hard = "".join("1" if 3 <= bin(r).count("1") <= 5 else "0" for r in range(256))
+    status, out, err = run("--check", "a", hard, "--budget", "1")
+    check(status == 5 and "(not proven: no fewer than" in out, f"--check with --budget 1: {status} {out[-300:]!r}")
 
 
 def test_batches():
@@ -211,19 +347,20 @@ def test_batches():
 def test_bad_input():
     # args, standard input, expected status, expected stdout, parts of stderr (one line each)
     cases = [
-        (["0101011"], b"", 1, "", ["table 1 '0101011': 7 values; a table has 2, 4, 8"]),
-        (["01", "0101z111", "10"], b"", 1, "a\n/a\n", ["table 2 '0101z111', column 5: 'z' is not a value"]),
-        (["--vars", "3", "m(1,8)"], b"", 1, "", ["table 1 'm(1,8)', column 5: minterm 8 is out of range"]),
-        (["--vars", "3", "m(1,2) d(2)"], b"", 1, "", ["column 10: minterm 2 is both in m(...) and in d(...)"]),
-        (["--vars", "3", "m(1 2)"], b"", 1, "", ["column 5: expected ',' or ')', found '2'"]),
-        (["--vars", "3", "m(" + "9" * 10000 + ")"], b"", 1, "", ["column 3: minterm 99999999999999999999... is out of range"]),
-        (["m(1)"], b"", 1, "", ["needs the number of variables (--vars N)"]),
-        (["--vars", "2", "01010111"], b"", 1, "", ["8 values, but 2 variables need 4"]),
-        (["-"], b"0101\n01x1\n\n011\n0001\n", 1, "b\nb\nab\n",
-         ["standard input, line 3 '': 0 values", "standard input, line 4 '011': 3 values"]),
-        (["-"], b"01\x00\xff\n", 1, "", ["standard input, line 1 '01??', column 3: byte \\x00 is not a value"]),
-        (["-"], b"1" * 3000000 + b"\n10\n", 1, "/a\n", ["standard input, line 1: longer than 65536 characters"]),
-        (["-"], bytes(b for b in range(256) if b != 10), 1, "", ["column 1: byte \\x00 is not a value"]),
+        (["0101011"], b"", 1, "\n",
+         ["table 1: column 8: a table has 2, 4, 8, 16, 32, 64, 128 or 256 values, not 7 in \"0101011\""]),
+        (["01", "0101z111", "10"], b"", 1, "a\n\n/a\n", ["table 2: column 5: 'z' is not 0, 1 or a don't-care"]),
+        (["--vars", "3", "m(1,8)"], b"", 1, "\n", ["table 1: column 5: row 8 is out of range: N = 3 has the rows 0 to 7"]),
+        (["--vars", "3", "m(1,2) d(2)"], b"", 1, "\n", ["column 10: row 2 is both in the list and in d(...)"]),
+        (["--vars", "3", "m(1 2)"], b"", 1, "\n", ["column 5: expected ',' or ')', found '2'"]),
+        (["--vars", "3", "m(" + "9" * 10000 + ")"], b"", 1, "\n", ["column 3: row 99999999999999999999... is out of range"]),
+        (["--vars", "2", "01010111"], b"", 1, "\n", ["N = 2 needs 4 values, not 8"]),
+        (["a'b + (ab'))"], b"", 1, "\n", ["table 1: column 12: ')' without '(' in \"a'b + (ab'))\""]),
+        (["-"], b"0101\n01x1\n\n011\n0001\n", 1, "b\nb\n\n\nab\n",
+         ["standard input, line 4: column 4: a table has 2, 4, 8, 16, 32, 64, 128 or 256 values, not 3"]),
+        (["-"], b"01\x00\xff\n", 1, "\n", ["standard input, line 1: column 3: '\\x00' is not 0, 1 or a don't-care"]),
+        (["-"], b"1" * 3000000 + b"\n10\n", 1, "\n/a\n", ["standard input, line 1: longer than 65536 characters"]),
+        (["-"], bytes(b for b in range(256) if b != 10), 1, "\n", ["column 1: '\\x00' has no meaning in an expression"]),
         (["-x"], b"", 2, "", ["unknown option '-x'"]),
         (["01", "--frobnicate"], b"", 2, "", ["unknown option '--frobnicate'"]),
         (["--notation", "rust", "01"], b"", 2, "", ["unknown notation 'rust'"]),
@@ -246,13 +383,17 @@ def test_bad_input():
               all(line.startswith(("boolean-simplifier: ", "Try ")) for line in lines),
               f"{what}: standard error {got_err[:300]!r}")
 
-    # Random bytes: every line is refused on its own, nothing is printed, no crash.
+    # Random bytes: each line read on its own (nearly all refused), exactly one
+    # output line for each, no crash.
     blob = random.Random(4).randbytes(2000000)
     status, out, err = run("-", stdin=blob)
-    lines = err.splitlines()
-    check(status == 1 and out == "" and len(lines) == blob.count(b"\n") + (not blob.endswith(b"\n")) and
-          all(line.startswith("boolean-simplifier: standard input, line ") for line in lines),
-          f"random bytes: status {status}, {len(lines)} lines on standard error")
+    lines = err.splitlines()  # which also splits at U+0085 and U+2028: messages show those escaped
+    inputs = blob.count(b"\n") + (not blob.endswith(b"\n"))
+    printed = len(out) - out.count("\n")  # the few lines read give short expressions
+    check(status == 1 and out.count("\n") == inputs and printed < 1000 and
+          len(lines) <= inputs and all(line.startswith("boolean-simplifier: standard input, line ") for line in lines),
+          f"random bytes: status {status}, {out.count(chr(10))} lines out and {len(lines)} on standard error "
+          f"for {inputs} lines")
 
 
 def test_minimal():
@@ -344,7 +485,8 @@ def test_help_and_version():
     for word in ("--pos", "--minimal", "--shared", "--budget", "--notation", "--vars", "--steps", "--format", "markdown",
                  "html", "unicode", "latex", "python", "verilog", "vhdl", "--names", "--output-format", ".pla",
                  ".csv", ".type f|fd|fr|fdr",
-                 "m(1,3,5,6,7)", "Exit status", "  3  "):
+                 "m(1,3,5,6,7)", "Exit status", "  3  ", "--check EXPR TABLE", "--expr EXPR", "  5  ",
+                 "\u03a3m(1,3,5,6,7)", "f(x,y,z) =", "'#' comment"):
         check(word in out, f"--help does not mention {word}")
     status, out, err = run("-h")
     check(status == 0 and "Usage:" in out, "-h")
@@ -616,8 +758,9 @@ def test_hardware_languages():
 
 
 for test in (test_no_qt_library_mapped, test_examples, test_fixed_notations, test_python_and_unicode_notations,
-             test_c_notation, test_minterm_lists, test_batches, test_minimal, test_steps, test_bad_input,
-             test_input_and_output_errors, test_help_and_version, test_pla_and_csv, test_names,
+             test_c_notation, test_minterm_lists, test_every_form_through_arguments_and_standard_input,
+             test_expression_option, test_batches, test_batch_lines_line_up, test_check, test_minimal, test_steps,
+             test_bad_input, test_input_and_output_errors, test_help_and_version, test_pla_and_csv, test_names,
              test_hardware_languages, test_pla_files):
     test()
 shutil.rmtree(PREFIX)

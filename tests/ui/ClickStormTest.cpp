@@ -110,12 +110,13 @@ private slots:
                     const QString text = RandomText(random);
                     what = QString("paste of %1 characters").arg(text.size());
                     QGuiApplication::clipboard()->setText(text);
-                    const int messages = catcher.texts.size();
+                    const int errors = catcher.Errors();
                     QTest::keyClick(List(), Qt::Key_V, Qt::ControlModifier);
                     const bool changed = TableNow() != tableBefore || form->NumVars() != n;
-                    QVERIFY2(catcher.texts.size() == messages || !changed,
+                    const bool refused = catcher.Errors() > errors;
+                    QVERIFY2(!refused || !changed,
                              qPrintable(QString("event %1: a rejected paste changed the table").arg(event)));
-                    pastes += catcher.texts.size() == messages;
+                    pastes += !refused;
                 } else {
                     // Undo then redo returns to where it was; a copy changes nothing.
                     what = "undo, redo, copy";
@@ -163,8 +164,8 @@ private slots:
         }
         // The storm must have gone everywhere, or it proves little.
         QVERIFY(reachedOne && reachedEight);
-        QVERIFY2(pastes > 50 && catcher.texts.size() > 50,
-                 qPrintable(QString("%1 pastes taken, %2 refused").arg(pastes).arg(catcher.texts.size())));
+        QVERIFY2(pastes > 50 && catcher.Errors() > 50,
+                 qPrintable(QString("%1 pastes taken, %2 refused").arg(pastes).arg(catcher.Errors())));
         QVERIFY2(cellChanges > 500, qPrintable(QString("only %1 clicks changed a cell").arg(cellChanges)));
     }
 };

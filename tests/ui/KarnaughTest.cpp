@@ -1,5 +1,6 @@
 // Drives the Karnaugh map window through its real widgets, with the main
 // window beside it, on Qt's offscreen platform.
+#include "MessageCatcher.h"
 #include "WindowProbe.h"
 
 #include <QApplication>
@@ -154,6 +155,51 @@ private slots:
         form->MenuPaste->Click();
         QCOMPARE(Map()->NumVars(), 2);
         QCOMPARE(Map()->ExpressionText(), "b");
+    }
+
+    // Ctrl+V in the map window is the main window's paste: every form its
+    // reader takes, as one undo step; a text it cannot read changes nothing.
+    void pastesEveryFormFromItsOwnWindow_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("n");            // the N pasted, or 3 (as before) when refused
+        QTest::addColumn<QString>("result");   // the map's expression after the paste
+        QTest::addColumn<QString>("message");  // part of the box shown, or none
+        QTest::newRow("column") << "0101" << 2 << "b" << "";
+        QTest::newRow("rows") << "00 1\n01 0\n10 ?\n11 1" << 2 << "a + /b" << "";
+        QTest::newRow("list") << QString::fromUtf8("\u03a3m(1,3,5,6) + d(7)") << 3 << "c + ab" << "";
+        QTest::newRow("maxterms") << "M(0,3)" << 2 << "a/b + /ab" << "";
+        QTest::newRow("expression") << "a'b + ab' + ab" << 2 << "a + b" << "";
+        QTest::newRow("names") << "x y + z" << 3 << "c + ab" << "x is a, y is b, z is c";
+        QTest::newRow("refused") << "a'b + (ab'))" << 3 << "0" << "column 12: ')' without '(' in \"a'b + (ab'))\"";
+    }
+    void pastesEveryFormFromItsOwnWindow() {
+        QFETCH(QString, text);
+        QFETCH(int, n);
+        QFETCH(QString, result);
+        QFETCH(QString, message);
+        Open();
+        QCOMPARE(Map()->ExpressionText(), "0");
+        probe::MessageCatcher catcher;
+        QGuiApplication::clipboard()->setText(text);
+        MapBox()->setFocus();
+        QTest::keyClick(MapBox(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form->NumVars(), n);
+        QCOMPARE(Map()->NumVars(), n);
+        QCOMPARE(QString::fromStdString(Map()->ExpressionText()), result);
+        if (message.isEmpty()) {
+            QCOMPARE(catcher.texts.size(), 0);
+        } else {
+            QCOMPARE(catcher.texts.size(), 1);
+            QVERIFY2(catcher.texts[0].contains(message), qPrintable(catcher.texts[0]));
+        }
+        if (result == "0")
+            return;  // refused: nothing to undo
+        // The offscreen platform leaves no window active after a box.
+        Map()->Widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Map()->Widget()));
+        QTest::keyClick(MapBox(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Map()->NumVars(), 3);
+        QCOMPARE(Map()->ExpressionText(), "0");
     }
 
     void cellClicksEditTheRow_data() {

@@ -2,6 +2,8 @@
 // form's menu, driven with real key and mouse events on the offscreen
 // platform.
 #include "MessageCatcher.h"
+#include "ReadError.h"
+#include "UReadMessage.h"
 #include "WindowProbe.h"
 
 #include <QAccessible>
@@ -226,22 +228,40 @@ private slots:
     void pasteAccepted_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("marks");
-        QTest::newRow("run") << "01?1" << "01?1";
-        QTest::newRow("don't-care marks") << "x-X?0101" << "????0101";
-        QTest::newRow("lines") << "0\n1\n1\n0\n" << "0110";
-        QTest::newRow("tabs") << "1\t0\t1\t1" << "1011";
-        QTest::newRow("commas") << "1,1,0,0,0,0,1,1" << "11000011";
-        QTest::newRow("spaces") << "0 1" << "01";
-        QTest::newRow("list rows") << "00 1\n01 0\n10 ?\n11 1" << "10?1";
-        QTest::newRow("table without header") << "0\t0\t1\n0\t1\t1\n1\t0\t0\n1\t1\t?" << "110?";
-        QTest::newRow("table with header") << "a\tb\tout\r\n0\t0\t0\r\n0\t1\t1\r\n1\t0\t1\r\n1\t1\t0\r\n" << "0110";
-        QTest::newRow("256 values") << QString(128, '1') + QString(128, '?') << QString(128, '1') + QString(128, '?');
+        QTest::addColumn<QString>("message");  // an information box after the paste, or none
+        QTest::newRow("run") << "01?1" << "01?1" << "";
+        QTest::newRow("don't-care marks") << "x-X?0101" << "????0101" << "";
+        QTest::newRow("lines") << "0\n1\n1\n0\n" << "0110" << "";
+        QTest::newRow("tabs") << "1\t0\t1\t1" << "1011" << "";
+        QTest::newRow("commas") << "1,1,0,0,0,0,1,1" << "11000011" << "";
+        QTest::newRow("spaces") << "0 1" << "01" << "";
+        QTest::newRow("list rows") << "00 1\n01 0\n10 ?\n11 1" << "10?1" << "";
+        QTest::newRow("table without header") << "0\t0\t1\n0\t1\t1\n1\t0\t0\n1\t1\t?" << "110?" << "";
+        QTest::newRow("table with header") << "a\tb\tout\r\n0\t0\t0\r\n0\t1\t1\r\n1\t0\t1\r\n1\t1\t0\r\n" << "0110" << "";
+        QTest::newRow("256 values") << QString(128, '1') + QString(128, '?') << QString(128, '1') + QString(128, '?') << "";
+        QTest::newRow("minterms with don't-cares") << "m(1,3,7,11,15) + d(0,2,5)" << "?1?10?01 00010001" << "";
+        QTest::newRow("sigma") << QString::fromUtf8("Σm(1,3,5,6) + d(7)") << "0101011?" << "";
+        QTest::newRow("maxterms") << QString::fromUtf8("ΠM(0,2,4)") << "01010111" << "";
+        QTest::newRow("header and list") << QString::fromUtf8("F(A,B,C,D) = Σm(0,2,5,7,8,10,13,15) + d(1)")
+                                         << "1?10010110100101" << "";
+        QTest::newRow("plain") << "c + ab" << "01010111" << "";
+        QTest::newRow("primes") << "a'b + ab'" << "0110" << "";
+        QTest::newRow("unicode") << QString::fromUtf8("c ∨ a∧¬b") << "01011101" << "";
+        QTest::newRow("latex") << "\\overline{a}\\,\\overline{b} + c" << "11010101" << "";
+        QTest::newRow("c") << "c | (a & ~b)" << "01011101" << "";
+        QTest::newRow("python") << "c or a and not b" << "01011101" << "";
+        QTest::newRow("xor") << "a xor b" << "0110" << "";
+        QTest::newRow("header") << "f(x,y,z) = x'y + z" << "01110101" << "x is a, y is b, z is c";
+        QTest::newRow("other names") << "p q + r" << "01010111" << "p is a, q is b, r is c";
     }
     void pasteAccepted() {
         QFETCH(QString, text);
         QFETCH(QString, marks);
+        QFETCH(QString, message);
+        marks.remove(' ');
         core::Table[255] = core::cvDontCare;  // above every pasted table but the largest: kept
         Load("11111111", 3);
+        probe::MessageCatcher catcher;
         Paste(text);
         QCOMPARE(Rows(), RowsFor(marks));
         QCOMPARE(form->NumVars(), int(std::log2(marks.size())));
@@ -250,18 +270,34 @@ private slots:
             QCOMPARE(core::Table[7], core::cvTrue);
         if (marks.size() < 256)
             QCOMPARE(core::Table[255], core::cvDontCare);
+        if (message.isEmpty()) {
+            QCOMPARE(catcher.texts.size(), 0);
+        } else {
+            QCOMPARE(catcher.texts.size(), 1);
+            QVERIFY2(catcher.texts[0].contains(message), qPrintable(catcher.texts[0]));
+            QCOMPARE(catcher.icons[0], QMessageBox::Information);
+        }
+        FocusList();  // the offscreen platform leaves no window active after a box
+        QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);  // one step undoes the paste
+        QCOMPARE(Rows(), RowsFor("11111111"));
     }
 
     void pasteRejected_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
-        QTest::newRow("seven values") << "0101011" << "7 values: a table has 2, 4, 8, 16, 32, 64, 128 or 256";
-        QTest::newRow("bad mark") << "0\n1\nz\n1" << "'z' in line 3 is not 0, 1 or ?";
-        QTest::newRow("empty") << "" << "no values: a table has 2, 4, 8, 16, 32, 64, 128 or 256";
-        QTest::newRow("prose") << "Hello, world" << "'H' in line 1 is not 0, 1 or ?";
+        QTest::newRow("seven values") << "0101011"
+                                      << "column 8: a table has 2, 4, 8, 16, 32, 64, 128 or 256 values, not 7 in \"0101011\"";
+        QTest::newRow("bad mark") << "0\n1\nz\n1"
+                                  << "line 3, column 1: 'z' is not 0, 1 or a don't-care (?, x, X, -) in \"0\\n1\\nz\\n1\"";
+        QTest::newRow("empty") << "" << "column 1: there is nothing to read";
+        QTest::newRow("prose") << "Hello, world" << "column 6: ',' has no meaning in an expression";
         QTest::newRow("a megabyte") << QString(1 << 20, '1')
-                                    << "more than 256 values: a table has 2, 4, 8, 16, 32, 64, 128 or 256";
-        QTest::newRow("rows missing") << "00 1\n01 0\n10 1" << "3 rows with 2 inputs: a table of 2 variables has 4 rows";
+                                    << "column 257: more than 256 values: a table has 2, 4, 8, 16, 32, 64, 128 or 256";
+        QTest::newRow("rows missing") << "00 1\n01 0\n10 1" << "a table of N = 2 has 4 rows, not 3";
+        QTest::newRow("bracket") << "a'b + (ab'))" << "column 12: ')' without '(' in \"a'b + (ab'))\"";
+        QTest::newRow("list") << "m(1,,2)" << "column 5: expected a row number, found ','";
+        QTest::newRow("nesting") << QString(10000, '(') << "column 101: brackets nested more than 100 deep";
+        QTest::newRow("byte") << QString::fromUtf8("a + \u00e9") << "column 5: '\u00e9' has no meaning in an expression";
     }
     void pasteRejected() {
         QFETCH(QString, text);
@@ -274,8 +310,10 @@ private slots:
         probe::MessageCatcher catcher;
         Paste(text);
         QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY2(catcher.texts[0].startsWith("Nothing was pasted.\n\n"), qPrintable(catcher.texts[0]));
         QVERIFY2(catcher.texts[0].contains(error), qPrintable(catcher.texts[0]));
         QCOMPARE(catcher.titles[0], "Paste");
+        QCOMPARE(catcher.icons[0], QMessageBox::Critical);
         QVERIFY(TableNow() == table);
         QCOMPARE(Rows(), rows);
         QCOMPARE(form->NumVars(), 3);
@@ -283,6 +321,23 @@ private slots:
         FocusList();  // the offscreen platform leaves no window active after the box
         QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);  // undoes the click, not the paste
         QCOMPARE(core::Table[2], core::cvDontCare);
+    }
+
+    // The window's texts of the reader's faults are the core's English ones,
+    // so that every one is in the translation files and none says another thing.
+    void everyReadFaultHasItsWindowText() {
+        for (int f = static_cast<int>(core::TReadFault::rfNotAMark); f <= static_cast<int>(core::TReadFault::rfVarsRange); ++f) {
+            const auto fault = static_cast<core::TReadFault>(f);
+            QCOMPARE(QString::fromStdString(FaultMessageTemplate(fault)), QString(core::FaultTemplate(fault)));
+            QVERIFY(!FaultMessageTemplate(fault).empty());
+        }
+        core::TReadError error;
+        error.Fault = core::TReadFault::rfUnclosed;
+        error.Offset = 4;
+        error.Column = 5;
+        error.Arguments = {"'('", "')'"};
+        QCOMPARE(QString::fromStdString(ReadErrorMessage(error, "a + (b")),
+                 QString::fromStdString(core::ReadErrorText(error, "a + (b")));
     }
 
     void copyThenPasteIsTheIdentityAtEveryN() {

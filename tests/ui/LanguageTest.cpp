@@ -2,10 +2,13 @@
 // is Spanish (CTest sets LC_ALL and LANGUAGE): hints and the texts read out
 // to assistive technology are translated; the captions, which are the
 // program's own notation, and the title stay as they are.
+#include "MessageCatcher.h"
 #include "TApplication.h"
 #include "UBoolean.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 class LanguageTest : public QObject {
@@ -21,6 +24,29 @@ private slots:
         QCOMPARE(list->text(QAccessible::Name), "Tabla de verdad");
         QVERIFY(list->text(QAccessible::Description).startsWith(QString::fromUtf8("Una fila por combinación")));
         QCOMPARE(form.Button5->Widget()->accessibleName(), "Borrar tabla");
+    }
+
+    // The reader's refusal and its renaming say so in Spanish, with the
+    // place and the text as they are.
+    void pasteMessagesAreSpanish() {
+        TFrmBoolean form;
+        probe::MessageCatcher catcher;
+        QGuiApplication::clipboard()->setText("a + (b");
+        form.Paste();
+        QGuiApplication::clipboard()->setText("0\n1\nz\n1");
+        form.Paste();
+        QGuiApplication::clipboard()->setText("a +");
+        form.Paste();
+        QGuiApplication::clipboard()->setText("x'y + z");
+        form.Paste();
+        QCOMPARE(catcher.texts.size(), 4);
+        QCOMPARE(catcher.texts[0], QString::fromUtf8("No se ha pegado nada.\n\ncolumna 5: '(' sin ')' en \"a + (b\""));
+        QCOMPARE(catcher.texts[1], QString::fromUtf8("No se ha pegado nada.\n\nlínea 3, columna 1: 'z' no es 0, 1 ni un "
+                                                     "valor indiferente (?, x, X, -) en \"0\\n1\\nz\\n1\""));
+        QVERIFY2(catcher.texts[2].contains(QString::fromUtf8("se encontró el final del texto")), qPrintable(catcher.texts[2]));
+        QCOMPARE(catcher.titles[0], "Pegar");
+        QVERIFY2(catcher.texts[3].contains("x es a, y es b, z es c"), qPrintable(catcher.texts[3]));
+        QCOMPARE(form.NumVars(), 3);
     }
 
     void captionsAndTitleStayAsTheyAre() {

@@ -1,7 +1,7 @@
 #pragma once
 
 // Closes the message boxes the window opens while a catcher lives, keeping
-// their texts, so that a test never waits on a modal box.
+// their texts, titles and icons, so that a test never waits on a modal box.
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
@@ -22,6 +22,7 @@ public:
             if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                 texts << box->text();
                 titles << box->windowTitle();
+                icons << box->icon();
                 box->accept();
             } else {
                 texts << "(not a message box)";
@@ -33,6 +34,10 @@ public:
 
     QStringList texts;
     QStringList titles;
+    QList<QMessageBox::Icon> icons;
+
+    // The boxes that said something went wrong (as against only informing).
+    int Errors() const { return static_cast<int>(icons.count(QMessageBox::Critical)); }
 
 private:
     QTimer timer;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "FunctionReader.h"
+#include "ReadError.h"
+
+#include <string>
+#include <string_view>
+
+// The function reader's messages in the window's language: the same
+// templates and arguments as core/ReadError.h's English ones, translated in
+// the context "ReadError".
+
+// A fault's template, translated: "%1 without %2".
+std::string FaultMessageTemplate(core::TReadFault Fault);
+
+// "column 5: '(' without ')' in "a + (b"" in the window's language.
+std::string ReadErrorMessage(const core::TReadError &Error, std::string_view Text);
+
+// "x is a, y is b" in the window's language; empty when nothing was renamed.
+std::string RenamingMessage(const core::TReadFunction &Function);
