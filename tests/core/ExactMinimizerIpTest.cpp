@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -112,6 +114,41 @@ TEST(ExactMinimizerAgainstIntegerProgram, SeededTablesOfSixToEightVariables) {
         }
     }
     EXPECT_EQ(compared, 300);
+}
+
+// The families a faulty bound once called proven with a literal too many:
+// functions of the number of inputs that are 1, and threshold functions,
+// with don't-cares, a few cells changed, of 5 to 7 variables (the solver
+// takes minutes on some of 8). BOOLEAN_IP_FAMILY_TABLES draws more of them
+// the same way, and BOOLEAN_IP_FAMILY_VARS=8 takes in 8 variables too.
+TEST(ExactMinimizerAgainstIntegerProgram, SymmetricAndThresholdFamilies) {
+    auto setting = [](const char *name, int otherwise) {
+        const char *text = std::getenv(name);
+        return text != nullptr ? std::atoi(text) : otherwise;
+    };
+    const int tables = setting("BOOLEAN_IP_FAMILY_TABLES", 60);
+    const int sizes = std::clamp(setting("BOOLEAN_IP_FAMILY_VARS", 7), 5, 8) - 4;
+    std::mt19937 random(2025);
+    int compared = 0;
+    for (int t = 0; t < tables; ++t) {
+        const int n = 5 + t % sizes;
+        const reference::TFamily family = t % 8 < 5 ? reference::TFamily::fmSymmetric : reference::TFamily::fmThreshold;
+        std::uint8_t cells[TableSize] = {};
+        reference::FillFamilyCells(random, cells, n, family, static_cast<int>(random() % 7));
+        for (const TResultForm form : {TResultForm::rfSumOfProducts, TResultForm::rfProductOfSums}) {
+            TExactMinimizer exact;
+            const TMinimalResult got = exact.Minimize(cells, n, form);
+            const IpMinimum want = SolveAsIntegerProgram(cells, n, form == TResultForm::rfProductOfSums);
+            const std::string where = std::string(form == TResultForm::rfSumOfProducts ? "SOP " : "POS ") +
+                                      CellsText(cells, n);
+            ASSERT_TRUE(want.Proven) << where;
+            ASSERT_TRUE(got.Proven) << where;
+            EXPECT_EQ(static_cast<int>(got.Terms.size()), want.Terms) << where;
+            EXPECT_EQ(got.Literals, want.Literals) << where;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 2 * tables);
 }
 
 }  // namespace

@@ -12,4 +12,34 @@ void FillRandomCells(std::mt19937 &random, std::uint8_t *cells, int count, unsig
     }
 }
 
+void FillFamilyCells(std::mt19937 &random, std::uint8_t *cells, int n, TFamily family, int flips) {
+    const int rows = 1 << n;
+    auto mark = [&](unsigned roll) {
+        return roll < 40 ? core::cvTrue : roll < 80 ? core::cvFalse : core::cvDontCare;
+    };
+    if (family == TFamily::fmSymmetric) {
+        std::uint8_t byCount[9];
+        for (int k = 0; k <= n; ++k)
+            byCount[k] = mark(random() % 100);
+        for (int row = 0; row < rows; ++row)
+            cells[row] = byCount[__builtin_popcount(static_cast<unsigned>(row))];
+    } else {
+        int weight[8], total = 0;
+        for (int i = 0; i < n; ++i)
+            total += weight[i] = 1 + static_cast<int>(random() % 3);
+        const int threshold = 1 + static_cast<int>(random() % static_cast<unsigned>(total));
+        const bool dontCaresBelow = random() % 2 == 0;
+        for (int row = 0; row < rows; ++row) {
+            int sum = 0;
+            for (int i = 0; i < n; ++i)
+                sum += row >> i & 1 ? weight[i] : 0;
+            cells[row] = sum >= threshold                      ? core::cvTrue
+                         : dontCaresBelow && sum == threshold - 1 ? core::cvDontCare
+                                                                  : core::cvFalse;
+        }
+    }
+    for (int f = 0; f < flips; ++f)
+        cells[random() % static_cast<unsigned>(rows)] = mark(random() % 100);
+}
+
 }  // namespace reference

@@ -11,4 +11,12 @@ namespace reference {
 void FillRandomCells(std::mt19937 &random, std::uint8_t *cells, int count, unsigned oneShare,
                      unsigned dontCareShare);
 
+// The families whose minima are hardest to prove: functions of the number
+// of inputs that are 1 (each count 0, 1 or a don't-care) and threshold
+// functions (1 when a weighted sum of the inputs reaches a threshold, the
+// rows just below it often don't-cares), each then changed in Flips random
+// cells. Sets cells[0 .. 2^n - 1].
+enum class TFamily { fmSymmetric, fmThreshold };
+void FillFamilyCells(std::mt19937 &random, std::uint8_t *cells, int n, TFamily family, int flips);
+
 }  // namespace reference
