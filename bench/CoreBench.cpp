@@ -16,6 +16,8 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -76,7 +78,9 @@ void Exact(benchmark::State &state, const ExactCase *c) {
 }
 
 // Twenty seeded tables at each density, both sides each, then the hard
-// tables of bench/hard-exact-8.txt on their slow side.
+// tables of bench/hard-exact-8.txt on their slow side and those of
+// bench/adversarial-8.txt and bench/adversarial-slow-8.txt in the form each
+// names.
 std::vector<ExactCase> ExactCases() {
     std::vector<ExactCase> cases;
     for (const BenchFunction &function : BenchFunctions())
@@ -123,6 +127,26 @@ std::vector<ExactCase> ExactCases() {
             c.form = core::TResultForm::rfProductOfSums;
         cases.push_back(c);
     }
+    // The tables a climb toward longer searches found (FORM CELLS): those
+    // proven within a second, and those not yet.
+    for (const auto &[file, name] : {std::pair{"/adversarial-8.txt", "ExactAdversarial/"},
+                                     std::pair{"/adversarial-slow-8.txt", "ExactAdversarialSlow/"}}) {
+        std::ifstream tables(std::string(BENCH_SOURCE_DIR) + file);
+        for (int index = 0; std::getline(tables, line);) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream fields(line);
+            std::string form, text;
+            fields >> form >> text;
+            if (text.size() != 256)
+                continue;
+            ExactCase c{name + std::to_string(index++) + "/" + form, {},
+                        form == "pos" ? core::TResultForm::rfProductOfSums : core::TResultForm::rfSumOfProducts};
+            for (const char ch : text)
+                c.cells.push_back(ch == '1' ? core::cvTrue : ch == '0' ? core::cvFalse : core::cvDontCare);
+            cases.push_back(c);
+        }
+    }
     return cases;
 }
 
@@ -164,7 +188,7 @@ int main(int argc, char **argv) {
     static const std::vector<ExactCase> exactCases = ExactCases();
     for (const ExactCase &c : exactCases) {
         auto *bench = benchmark::RegisterBenchmark(c.name.c_str(), Exact, &c)->Unit(benchmark::kMicrosecond);
-        if (c.name.rfind("ExactHard/", 0) == 0)
+        if (c.name.rfind("ExactHard/", 0) == 0 || c.name.rfind("ExactAdversarial", 0) == 0)
             bench->Iterations(1)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

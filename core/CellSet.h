@@ -21,6 +21,7 @@ struct CellSet {
     constexpr CellSet &operator|=(const CellSet &o) { return *this = *this | o; }
     constexpr CellSet &operator&=(const CellSet &o) { return *this = *this & o; }
     constexpr bool Empty() const { return (w[0] | w[1] | w[2] | w[3]) == 0; }
+    constexpr bool operator==(const CellSet &) const = default;
     constexpr bool Has(int row) const { return w[row >> 6] >> (row & 63) & 1u; }
     constexpr void Add(int row) { w[row >> 6] |= std::uint64_t{1} << (row & 63); }
 

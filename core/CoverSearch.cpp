@@ -12,6 +12,24 @@ namespace {
 
 constexpr int LagrangeSteps = 12;  // subgradient steps per search node
 constexpr int RootLagrangeSteps = 400;
+// A part whose search runs past EscalateSteps is searched again from its
+// root the thorough way (see Solve), keeping the cover and the bound it
+// has. Every random table and the hard ones tried need fewer steps.
+constexpr std::int64_t EscalateSteps = 3000;
+// The thorough way's root bound: subgradient steps until the bound settles
+// for good, not only for a while. On the tables that need it the quick root
+// run stops half a term short.
+constexpr int ThoroughRootSteps = 3000;
+// The count in order gives way after this many steps (see Count). Every
+// count of the random and hard tables tried takes fewer, and so do those
+// of the long tables with few minimal covers (up to 5,500).
+constexpr std::int64_t OrderedCountSteps = 6000;
+constexpr int ThoroughPatience = 20;
+constexpr double ThoroughLeastStep = 1.0 / 1024;
+// And at its nodes: a bound that after EarlyExitSteps steps is still more
+// than EarlyExitGap below cutting the node will not cut it in the steps left.
+constexpr int EarlyExitSteps = 3;
+constexpr double EarlyExitGap = 3.0;
 constexpr int CountRootLagrangeSteps = 30;
 constexpr int Infeasible = 1 << 29;  // a bound above every cover's cost
 constexpr int MaxTightenRounds = 3;  // bounds per node while they take or rule out columns
@@ -310,8 +328,14 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     // By terms, a bound within a quarter of a term of cutting the node gets
     // as many steps again: most of the nodes that are not cut end there.
     const int mostSteps = ByLiterals ? Iterations : 2 * Iterations;
+    const bool settle = Iterations >= ThoroughRootSteps;
+    const int patience = settle ? ThoroughPatience : 4;
+    const double leastStep = settle ? ThoroughLeastStep : 1.0 / 64;
+    const bool exitEarly = FThorough && Iterations == LagrangeSteps;
     for (int it = 0; it < mostSteps; ++it) {
         if (it >= Iterations && Room - best > 1.25)
+            break;
+        if (exitEarly && it == EarlyExitSteps && Room - best > EarlyExitGap)
             break;
         const double bound = evaluate();
         if (bound > best + 1e-9) {
@@ -319,10 +343,10 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
             sinceBetter = 0;
             for (int r = 0; r < m; ++r)
                 bestU[r] = u[r];
-        } else if (++sinceBetter >= 4) {
+        } else if (++sinceBetter >= patience) {
             step *= 0.5;
             sinceBetter = 0;
-            if (step < 1.0 / 64)
+            if (step < leastStep)
                 break;  // the bound has settled
         }
         if (WholeAbove(best) >= Room)
@@ -607,6 +631,12 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations) {
             return false;  // rows left and no term to cover them
         if (round == MaxTightenRounds || termsLeft <= ScanTerms)
             return true;  // the caller tries the last columns directly
+        // Searching by literals, the thorough way also bounds the terms: a
+        // node whose rows need more terms than are left is cut even when
+        // their literals would fit.
+        if (FThorough && byLiterals && round == 0 &&
+            Lagrange(Uncovered, termsLeft + 1, termsLeft, false, LagrangeSteps) >= termsLeft + 1)
+            return false;
         const std::size_t trailBefore = FTrail.size();
         const int room = byLiterals ? literalEnd - Literals : termsLeft + 1;
         if (Lagrange(Uncovered, room, termsLeft, byLiterals, Iterations) >= room)
@@ -643,26 +673,55 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost
     }
     FOnBetter = &OnBetter;
 
-    // Terms first, deepening: look only for a cover of RootBound columns,
-    // then one more, and so on. A search with a tight limit prunes hard, and
-    // each one that finds nothing raises the bound. The first cover found
-    // has the fewest terms. A long subgradient run at the root gives the
-    // start, and the nodes below start from its multipliers.
-    {
-        const int termsLeft = BestCost.Terms - fixedTerms;
-        RootBound = std::max(RootBound,
-                             fixedTerms + Lagrange(need, termsLeft + 1, termsLeft, false, RootLagrangeSteps));
-        FRootTermsBound = std::min(RootBound, BestCost.Terms);
+    // The quick way first; a part that shows itself long is then searched
+    // again the thorough way, from the levels the quick one proved and with
+    // the best cover it found. The quick way does less work at each node and
+    // has the earlier levels to itself; the thorough one spends more on the
+    // bounds at the root and the nodes, and on most of the long searches
+    // that takes far fewer steps.
+    int literals = -1;  // the literals' level reached, once the terms are done
+    for (bool thorough = false;; thorough = true) {
+        FThorough = thorough;
+        FEscalating = true;
+        FAbandoned = false;
+        FPartStart = FLimits.Steps;
+        if (literals < 0) {
+            SolveTerms(need, fixedTerms, fixedLiterals, Best, BestCost, RootBound, OnBetter);
+            if (FLimits.Stopped)
+                return finish();
+            if (FAbandoned)
+                continue;
+            literals = fixedLiterals + root.Literals;
+        }
+        SolveLiterals(need, fixedTerms, fixedLiterals, Best, BestCost, literals);
+        if (!FAbandoned)
+            break;
     }
+    if (FThorough)
+        FThoroughParts.push_back(Part);
+    return finish();
+}
+
+// Terms first, deepening: look only for a cover of RootBound columns, then
+// one more, and so on. A search with a tight limit prunes hard, and each one
+// that finds nothing raises the bound. The first cover found has the fewest
+// terms. A long subgradient run at the root gives the start, and the nodes
+// below start from its multipliers.
+void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLiterals, std::vector<int> &Best,
+                              TCoverCost &BestCost, int &RootBound, const std::function<void()> &OnBetter) {
+    const int termsLeft = BestCost.Terms - FixedTerms;
+    const int rootSteps = FThorough ? ThoroughRootSteps : RootLagrangeSteps;
+    RootBound = std::max(RootBound, FixedTerms + Lagrange(Need, termsLeft + 1, termsLeft, false, rootSteps));
+    FRootTermsBound = std::min(RootBound, BestCost.Terms);
     FMode = TMode::mdAnyCover;
     for (; RootBound < BestCost.Terms; ++RootBound) {
         std::vector<int> found;
         FTermLimit = RootBound;
         FFoundAny = false;
         FBest = &found;
-        SolveNode(need, fixedLiterals);
-        if (FLimits.Stopped)
-            return finish();
+        SolveNode(Need, FixedLiterals);
+        if (FLimits.Stopped || FAbandoned)
+            return;
         if (FFoundAny) {
             Best = found;
             BestCost = CostOf(found);
@@ -671,30 +730,44 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost
         OnBetter();  // no cover of RootBound terms
     }
     OnBetter();
+}
 
-    // Then the fewest literals in that many terms, deepening the same way:
-    // look only for a cover of as few literals as the bound allows, then one
-    // more, and so on. No node is then searched under a limit looser than
-    // the least cost; starting from the first cover's literals, most of the
-    // work went into nodes that a better cover found later would have cut.
+// Then the fewest literals in that many terms, from Literals, the least the
+// bounds allow so far. The quick way deepens as the terms did: it looks
+// only for a cover of as few literals as the bound allows, then one more,
+// and so on, so that no node is searched under a limit looser than the
+// least cost. The thorough way goes down instead, from the best cover,
+// each cover found lowering the limit, in one search: where the bound is
+// far below the least cost, the deepening searches the same tree again at
+// every level.
+void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedLiterals, std::vector<int> &Best,
+                                 TCoverCost &BestCost, int &Literals) {
     FMode = TMode::mdFewerLiterals;
     FTermLimit = BestCost.Terms;
     FBest = &Best;
     FBestCost = &BestCost;
     const int startLiterals = BestCost.Literals;
-    if (fixedLiterals + root.Literals < startLiterals) {
-        const int room = startLiterals - fixedLiterals;
-        int literals = fixedLiterals + std::max(root.Literals, Lagrange(need, room, FTermLimit - fixedTerms,
-                                                                       true, RootLagrangeSteps));
-        for (; literals < startLiterals; ++literals) {
-            FLiteralLimit = literals + 1;
-            FFoundAny = false;
-            SolveNode(need, fixedLiterals);
-            if (FLimits.Stopped || FFoundAny)
-                break;
-        }
+    if (Literals >= startLiterals)
+        return;
+    const int room = startLiterals - FixedLiterals;
+    const int rootSteps = FThorough ? ThoroughRootSteps : RootLagrangeSteps;
+    Literals = std::max(Literals, FixedLiterals + Lagrange(Need, room, FTermLimit - FixedTerms, true, rootSteps));
+    if (FThorough && startLiterals - Literals > 1) {
+        FDescending = true;
+        FRootLiteralBound = Literals;
+        FLiteralLimit = startLiterals;
+        FFoundAny = false;
+        SolveNode(Need, FixedLiterals);
+        FDescending = false;
+        return;
     }
-    return finish();
+    for (; Literals < startLiterals; ++Literals) {
+        FLiteralLimit = Literals + 1;
+        FFoundAny = false;
+        SolveNode(Need, FixedLiterals);
+        if (FLimits.Stopped || FFoundAny || FAbandoned)
+            return;
+    }
 }
 
 // One or two terms left: each open column, or pair of them, that covers
@@ -747,8 +820,15 @@ bool TCoverSearch::Take(int First, int Second, int Literals) {
         if (Literals < FLiteralLimit) {
             *FBest = cover();
             *FBestCost = {static_cast<int>(FBest->size()), Literals};
-            FFoundAny = true;
             (*FOnBetter)();
+            // Going down, the search goes on below the new cover's cost,
+            // unless the root's bound says that none is cheaper.
+            if (FDescending) {
+                FLiteralLimit = Literals;
+                if (Literals > FRootLiteralBound)
+                    return false;
+            }
+            FFoundAny = true;
             return true;
         }
         return false;
@@ -793,32 +873,58 @@ bool TCoverSearch::NeedsBranch(CellSet &Uncovered, int &Literals) {
     return false;
 }
 
+// The columns a node branches on: those of the row with the fewest, chosen
+// under the bound's latest multipliers, by their reduced cost under them
+// (the most promising first), then in the prime order. Each cover below the
+// node has one of them, and is met below the first of its own.
+std::vector<int> TCoverSearch::BranchColumns(const CellSet &Uncovered) const {
+    const int branchRow = FewestColumnsRow(Uncovered);
+    const std::vector<double> &price = RowPrices();
+    std::vector<int> choices;
+    std::vector<double> reduced;
+    for (const int c : FColumnsOf[branchRow]) {
+        if (FState[c] != 0)
+            continue;
+        double d = FMode == TMode::mdAnyCover ? 1.0 : FCost[c];
+        ForEachRow(FRows[c] & Uncovered, [&](int row) { d -= std::max(0.0, price[row]); });
+        choices.push_back(c);
+        reduced.push_back(d);
+    }
+    std::vector<int> order(choices.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return reduced[a] < reduced[b]; });
+    std::vector<int> columns;
+    for (const int i : order)
+        columns.push_back(choices[i]);
+    return columns;
+}
+
 void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
-    if (!FLimits.Step())
+    if (FAbandoned || !FLimits.Step())
         return;
+    if (FEscalating && !FThorough && FLimits.Steps - FPartStart > EscalateSteps) {
+        FAbandoned = true;  // the part is searched again, the thorough way
+        return;
+    }
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
-    if (NeedsBranch(Uncovered, Literals)) {
-        // The row with the fewest columns, chosen under the bound's latest
-        // multipliers; its columns by their reduced cost under them (the
-        // most promising first), then in the prime order.
-        const int branchRow = FewestColumnsRow(Uncovered);
-        const std::vector<double> &price = RowPrices();
-        std::vector<int> choices;
-        std::vector<double> reduced;
-        for (const int c : FColumnsOf[branchRow]) {
-            if (FState[c] != 0)
-                continue;
-            double d = FMode == TMode::mdAnyCover ? 1.0 : FCost[c];
-            ForEachRow(FRows[c] & Uncovered, [&](int row) { d -= std::max(0.0, price[row]); });
-            choices.push_back(c);
-            reduced.push_back(d);
+    if (!NeedsBranch(Uncovered, Literals)) {
+        // a leaf
+    } else if (FThorough && FMode == TMode::mdFewerLiterals) {
+        // The thorough way's literals: take or leave the earliest open
+        // column. Each branch changes the node by one column, so the
+        // multipliers kept from the node before stay close to its own.
+        int next = -1;
+        for (int c = 0; c < static_cast<int>(FRows.size()) && next < 0; ++c) {
+            if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())
+                next = c;
         }
-        std::vector<int> order(choices.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return reduced[a] < reduced[b]; });
-        for (const int i : order) {
-            Descend(choices[i], Uncovered, Literals, &TCoverSearch::SolveNode);
-            if (FLimits.Stopped || FFoundAny)
+        Descend(next, Uncovered, Literals, &TCoverSearch::SolveNode);
+        if (!FLimits.Stopped && !FFoundAny)
+            SolveNode(Uncovered, Literals);
+    } else {
+        for (const int c : BranchColumns(Uncovered)) {
+            Descend(c, Uncovered, Literals, &TCoverSearch::SolveNode);
+            if (FLimits.Stopped || FFoundAny || FAbandoned)
                 break;
         }
     }
@@ -828,6 +934,7 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
 bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Cap, std::vector<int> &First,
                          std::int64_t &Found, std::vector<std::vector<int>> *Covers) {
     const std::vector<signed char> base = FState;
+    FThorough = std::find(FThoroughParts.begin(), FThoroughParts.end(), Part) != FThoroughParts.end();
     FMode = TMode::mdCount;
     FTermLimit = Target.Terms;
     FLiteralLimit = Target.Literals;
@@ -841,7 +948,30 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
         Covers->clear();
     // The multipliers are warm from the solving: a short run suffices.
     Lagrange(Part, FLiteralLimit + 1, FTermLimit, true, CountRootLagrangeSteps);
+    // Taking or leaving each column in turn meets the covers in order, and
+    // where there are few of them it proves that there are no more soonest.
+    // Where there are many more than the cap it can walk long between two
+    // of them; then the count goes as the search for the least cost
+    // branches, which meets the first covers at once, and the earliest is
+    // sought apart, from the earliest met.
+    const std::int64_t start = FLimits.Steps;
+    FCountUntil = Covers != nullptr ? std::numeric_limits<std::int64_t>::max() : start + OrderedCountSteps;
+    FAbandoned = false;
     CountNode(Part, 0);
+    if (FAbandoned && !FLimits.Stopped) {
+        FAbandoned = false;
+        FFound = 0;
+        FTwins = 1;
+        First.clear();
+        std::vector<std::vector<int>> met;
+        FCovers = &met;
+        CountRowsNode(Part, 0);
+        FCovers = nullptr;
+        if (!met.empty())
+            First = *std::min_element(met.begin(), met.end());
+        if (FFound > FCap && !FLimits.Stopped)
+            First = FirstCover(Part, Target, First);
+    }
     Found = std::min(FFound, FCap + 1);
     FCovers = nullptr;
     FTrail.clear();
@@ -850,11 +980,104 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     return !FLimits.Stopped;
 }
 
+// The first cover of a part at cost Target in the order of sorted column
+// lists, given one such cover (Witness): each column in turn is taken when
+// some cover at that cost has it with the choices before, else left out.
+// A column of the witness is in such a cover, the witness itself; any other
+// asks the search for the least cost, under the choices made, for a cover
+// at Target, which becomes the witness.
+std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness) {
+    static const std::function<void()> nothing = [] {};
+    const TMode mode = FMode;
+    const std::int64_t cap = FCap, found = FFound;
+    FMode = TMode::mdFewerLiterals;
+    FTermLimit = Target.Terms;
+    FLiteralLimit = Target.Literals + 1;
+    FOnBetter = &nothing;
+    FEscalating = false;
+    CellSet uncovered = Part;
+    int literals = 0;
+    const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
+    for (int c = 0; c < static_cast<int>(FRows.size()) && !uncovered.Empty() && !FLimits.Stopped; ++c) {
+        if (FState[c] != 0 || (FRows[c] & uncovered).Empty())
+            continue;
+        bool take = std::binary_search(Witness.begin(), Witness.end(), c);
+        if (!take) {
+            std::vector<int> cover;
+            TCoverCost cost;
+            FBest = &cover;
+            FBestCost = &cost;
+            FFoundAny = false;
+            const std::size_t trail = FTrail.size(), chosen = FChosen.size();
+            CellSet rest = uncovered;
+            int restLiterals = literals;
+            Include(c, rest, restLiterals);
+            SolveNode(rest, restLiterals);
+            Undo(trail, chosen);
+            take = FFoundAny;
+            if (take)
+                Witness = cover;
+        }
+        if (take) {
+            Include(c, uncovered, literals);
+        } else {
+            FState[c] = -1;
+            FTrail.push_back(c);
+        }
+    }
+    std::vector<int> first = FChosen;
+    std::sort(first.begin(), first.end());
+    Undo(trailMark, chosenMark);
+    FMode = mode;
+    FCap = cap;
+    FFound = found;
+    return FLimits.Stopped ? Witness : first;
+}
+
+// Counting as the search for the least cost branches: on the row with the
+// fewest columns. Each cover is met once, in no useful order.
+void TCoverSearch::CountRowsNode(CellSet Uncovered, int Literals) {
+    if (FFound > FCap || !FLimits.Step())
+        return;
+    const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
+    if (NeedsBranch(Uncovered, Literals)) {
+        for (const int c : BranchColumns(Uncovered)) {
+            if (FState[c] != 0)
+                continue;  // a twin of a column before it
+            // Its twins, as in CountNode: they cover the same rows left at
+            // the same cost, so they count with it and are left out. They
+            // come after it in the prime order, so the covers met are each
+            // the earliest of those they stand for.
+            const CellSet rows = FRows[c] & Uncovered;
+            std::int64_t twins = 1;
+            for (int t = c + 1; t < static_cast<int>(FRows.size()); ++t) {
+                if (FState[t] == 0 && FCost[t] == FCost[c] && Within(FRows[t] & Uncovered, rows) &&
+                    Within(rows, FRows[t])) {
+                    FState[t] = -1;
+                    FTrail.push_back(t);
+                    ++twins;
+                }
+            }
+            const std::int64_t outer = FTwins, past = FCap + 1;
+            FTwins = FTwins > past / twins ? past : std::min(past, FTwins * twins);
+            Descend(c, Uncovered, Literals, &TCoverSearch::CountRowsNode);
+            FTwins = outer;
+            if (FLimits.Stopped || FFound > FCap)
+                break;
+        }
+    }
+    Undo(trailMark, chosenMark);
+}
+
 // Include-or-exclude on the earliest open column that still covers a row:
 // the covers come out in the order of their sorted column lists.
 void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
-    if (FFound > FCap || !FLimits.Step())
+    if (FAbandoned || FFound > FCap || !FLimits.Step())
         return;
+    if (FLimits.Steps > FCountUntil) {
+        FAbandoned = true;
+        return;
+    }
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
     if (NeedsBranch(Uncovered, Literals)) {
         int next = -1;
@@ -883,7 +1106,7 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
         FTwins = FTwins > past / twins ? past : std::min(past, FTwins * twins);
         Descend(next, Uncovered, Literals, &TCoverSearch::CountNode);
         FTwins = outer;
-        if (!FLimits.Stopped)
+        if (!FLimits.Stopped && !FAbandoned)
             CountNode(Uncovered, Literals);
     }
     Undo(trailMark, chosenMark);

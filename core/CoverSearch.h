@@ -85,11 +85,11 @@ public:
     // before any branching.
     int RootTermsBound() const { return FRootTermsBound; }
 
-    // Enumerates the covers of a part that cost exactly Target, the least
-    // cost, in the order of their sorted column lists (so First is the
-    // earliest), stopping past Cap of them. Found is then Cap + 1 at most.
-    // False when stopped. With Covers, every cover counted is also listed
-    // there, in that order (at most Cap of them).
+    // Counts the covers of a part that cost exactly Target, the least cost,
+    // stopping past Cap of them (Found is then Cap + 1 at most), and gives
+    // the earliest in the order of their sorted column lists as First. False
+    // when stopped. With Covers, the covers are enumerated in that order and
+    // every one counted is also listed there (at most Cap of them).
     bool Count(const CellSet &Part, TCoverCost Target, std::int64_t Cap, std::vector<int> &First,
                std::int64_t &Found, std::vector<std::vector<int>> *Covers = nullptr);
 
@@ -122,8 +122,15 @@ private:
     bool DropDominated(const CellSet &Need, bool DropEqualColumns, bool IgnoreLiterals);
     bool NeedsBranch(CellSet &Uncovered, int &Literals);
     void Descend(int Column, CellSet Uncovered, int Literals, void (TCoverSearch::*Node)(CellSet, int));
+    void SolveTerms(const CellSet &Need, int FixedTerms, int FixedLiterals, std::vector<int> &Best,
+                    TCoverCost &BestCost, int &RootBound, const std::function<void()> &OnBetter);
+    void SolveLiterals(const CellSet &Need, int FixedTerms, int FixedLiterals, std::vector<int> &Best,
+                       TCoverCost &BestCost, int &Literals);
     void SolveNode(CellSet Uncovered, int Literals);
     void CountNode(CellSet Uncovered, int Literals);
+    void CountRowsNode(CellSet Uncovered, int Literals);
+    std::vector<int> FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness);
+    std::vector<int> BranchColumns(const CellSet &Uncovered) const;
     void Scan(const CellSet &Uncovered, int Literals, int TermsLeft);
     bool Take(int First, int Second, int Literals);
 
@@ -160,6 +167,18 @@ private:
     std::vector<std::vector<int>> *FCovers = nullptr;  // Count's list, when asked for
     std::vector<TCoverReduction> *FLog = nullptr;      // Reduce's steps, while it runs
     int FRootTermsBound = 0;
+    // How the part being solved is searched: the quick way, or, once that
+    // has run past its steps (FAbandoned, and the search unwinds), the
+    // thorough way. Its Count then goes the thorough way too. Only Solve's
+    // own quick search gives up (FEscalating); FirstCover's never does.
+    bool FThorough = false, FAbandoned = false, FEscalating = false;
+    std::int64_t FPartStart = 0;  // the steps when the part's search began
+    std::int64_t FCountUntil = 0;  // the steps where the count in order gives way
+    std::vector<CellSet> FThoroughParts;  // the parts solved the thorough way
+    // Searching by literals downwards: each cover found lowers the limit,
+    // and one at the root's bound ends the search.
+    bool FDescending = false;
+    int FRootLiteralBound = 0;
     void Log(TCoverReduction::TKind Kind, int Row, int Column, int By);
 };
 

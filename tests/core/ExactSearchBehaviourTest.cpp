@@ -4,13 +4,17 @@
 // tables lives with the reference tests.
 #include "ExactMinimizer.h"
 #include "Minimizer.h"
+#include "RandomTable.h"
 #include "TruthTable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -61,6 +65,13 @@ std::string CoverProblem(const std::vector<std::uint8_t> &cells, const TMinimalR
             return "row " + std::to_string(row) + " covered but must not be";
     }
     return "";
+}
+
+std::string Text(const std::vector<std::uint8_t> &cells, int n) {
+    std::string text;
+    for (int row = 0; row < 1 << n; ++row)
+        text += cells[row] == cvTrue ? '1' : cells[row] == cvFalse ? '0' : '?';
+    return text;
 }
 
 int Log2(std::size_t size) { return __builtin_ctz(static_cast<unsigned>(size)); }
@@ -187,6 +198,122 @@ TEST(ExactMinimizer, GrownMultipliersNeverCutTheLeastCover) {
         EXPECT_GE(r.Solutions, 1) << c.cells;
         EXPECT_EQ(CoverProblem(cells, r, false), "") << c.cells;
     }
+}
+
+// The count needs no order and finds its covers as the search for the least
+// cost branches, then looks for the earliest cover apart; the list of the
+// covers walks them all in order. Both must give the same cover, the same
+// count and the same "more than the cap", on tables with a few, with exactly
+// the cap and with more minimal covers than the cap.
+TEST(ExactMinimizer, CountedAndListedCoversAgreeOnTheEarliest) {
+    std::mt19937 random(2030);
+    int withMore = 0, compared = 0;
+    for (int table = 0; table < 40; ++table) {
+        const int n = 5 + table % 4;
+        std::vector<std::uint8_t> cells(std::size_t{1} << n);
+        if (table % 2 == 0) {
+            const unsigned ones = table % 3 == 0 ? 85 : 50, dontCares = table % 4 == 0 ? 20 : 0;
+            for (std::uint8_t &cell : cells) {
+                const unsigned roll = random() % 100;
+                cell = roll < dontCares ? cvDontCare : roll < dontCares + ones ? cvTrue : cvFalse;
+            }
+        } else {
+            // Symmetric and threshold functions have minimal covers by the
+            // thousand, most of them far from the earliest.
+            reference::FillFamilyCells(random, cells.data(), n,
+                                       table % 4 == 1 ? reference::TFamily::fmSymmetric : reference::TFamily::fmThreshold,
+                                       static_cast<int>(random() % 4));
+        }
+        for (const TResultForm form : {TResultForm::rfSumOfProducts, TResultForm::rfProductOfSums}) {
+            TExactMinimizer counting, listing;
+            listing.KeepWorking(true);
+            const TMinimalResult a = counting.Minimize(cells.data(), n, form);
+            const TMinimalResult b = listing.Minimize(cells.data(), n, form);
+            ASSERT_TRUE(a.Proven && b.Proven);
+            EXPECT_TRUE(a.Terms == b.Terms) << Text(cells, n);
+            EXPECT_EQ(a.Solutions, b.Solutions) << Text(cells, n);
+            EXPECT_EQ(a.MoreSolutions, b.MoreSolutions) << Text(cells, n);
+            withMore += a.MoreSolutions;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 80);
+    EXPECT_GT(withMore, 5) << "too few tables had more minimal covers than the cap";
+
+    // Tables where the earliest of the covers the count meets is not the
+    // earliest of all.
+    const struct {
+        const char *cells;
+        TResultForm form;
+    } apart[] = {
+        {"1000000000000000000000000000000100000000000000010000000100010111", TResultForm::rfProductOfSums},
+        {"?000000100010111000101110111111000010111011111100011111011101000000101110111111001111110111010000111111011"
+         "101000111?100010000000",
+         TResultForm::rfSumOfProducts},
+    };
+    for (const auto &c : apart) {
+        const std::vector<std::uint8_t> cells = Cells(c.cells);
+        const int n = Log2(cells.size());
+        TExactMinimizer counting, listing;
+        listing.KeepWorking(true);
+        const TMinimalResult a = counting.Minimize(cells.data(), n, c.form);
+        const TMinimalResult b = listing.Minimize(cells.data(), n, c.form);
+        ASSERT_TRUE(a.Proven && b.Proven) << c.cells;
+        EXPECT_TRUE(a.Terms == b.Terms) << c.cells;
+        EXPECT_TRUE(a.MoreSolutions && b.MoreSolutions) << c.cells;
+    }
+}
+
+// The tables a climb toward longer searches found (bench/adversarial-8.txt),
+// each in the form it names: proven at the default budget, and by a second
+// path, the same table with its inputs reordered and some inverted (another
+// prime order, so another tree), to the same least cost and count. The
+// first tables' minima are also known from other exact searches.
+TEST(ExactMinimizer, AdversarialTablesAreProvenTwoWays) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "a few seconds a table in the sanitizers' debug build; the release build checks them";
+#endif
+    const std::pair<std::size_t, int> known[] = {{58, 383}, {28, 129}, {28, 128}};
+    std::ifstream file(ADVERSARIAL_TABLES);
+    ASSERT_TRUE(file.good()) << ADVERSARIAL_TABLES;
+    std::mt19937 random(2029);
+    std::string line;
+    std::size_t checked = 0;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string form, text;
+        fields >> form >> text;
+        ASSERT_EQ(text.size(), 256u) << line;
+        const TResultForm side = form == "pos" ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts;
+        const std::vector<std::uint8_t> cells = Cells(text);
+        std::vector<std::uint8_t> renamed(256);
+        int order[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+        std::shuffle(std::begin(order), std::end(order), random);
+        const int inverted = static_cast<int>(random() % 256);
+        for (int row = 0; row < 256; ++row) {
+            int to = 0;
+            for (int v = 0; v < 8; ++v)
+                to |= (row >> v & 1) << order[v];
+            renamed[to ^ inverted] = cells[row];
+        }
+        SCOPED_TRACE(form + " " + text);
+        const TMinimalResult a = Minimal(cells, side), b = Minimal(renamed, side);
+        ASSERT_TRUE(a.Proven);
+        ASSERT_TRUE(b.Proven);
+        EXPECT_EQ(a.Terms.size(), b.Terms.size());
+        EXPECT_EQ(a.Literals, b.Literals);
+        EXPECT_EQ(a.Solutions, b.Solutions);
+        EXPECT_EQ(a.MoreSolutions, b.MoreSolutions);
+        EXPECT_EQ(CoverProblem(cells, a, side == TResultForm::rfProductOfSums), "");
+        if (checked < std::size(known)) {
+            EXPECT_EQ(a.Terms.size(), known[checked].first);
+            EXPECT_EQ(a.Literals, known[checked].second);
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, std::size(known));
 }
 
 // Its search meets nodes where every open prime must be taken, so that the
