@@ -1044,29 +1044,43 @@ void TCoverSearch::CountRowsNode(CellSet Uncovered, int Literals) {
         for (const int c : BranchColumns(Uncovered)) {
             if (FState[c] != 0)
                 continue;  // a twin of a column before it
-            // Its twins, as in CountNode: they cover the same rows left at
-            // the same cost, so they count with it and are left out. They
-            // come after it in the prime order, so the covers met are each
-            // the earliest of those they stand for.
-            const CellSet rows = FRows[c] & Uncovered;
-            std::int64_t twins = 1;
-            for (int t = c + 1; t < static_cast<int>(FRows.size()); ++t) {
-                if (FState[t] == 0 && FCost[t] == FCost[c] && Within(FRows[t] & Uncovered, rows) &&
-                    Within(rows, FRows[t])) {
-                    FState[t] = -1;
-                    FTrail.push_back(t);
-                    ++twins;
-                }
-            }
-            const std::int64_t outer = FTwins, past = FCap + 1;
-            FTwins = FTwins > past / twins ? past : std::min(past, FTwins * twins);
-            Descend(c, Uncovered, Literals, &TCoverSearch::CountRowsNode);
-            FTwins = outer;
+            // Its twins come after it in the prime order, so each cover met
+            // is the earliest of those it stands for.
+            CountBelow(c, LeaveOutTwins(c, Uncovered), Uncovered, Literals, &TCoverSearch::CountRowsNode);
             if (FLimits.Stopped || FFound > FCap)
                 break;
         }
     }
     Undo(trailMark, chosenMark);
+}
+
+// The later columns that cover the same rows left as Column at the same
+// cost: each cover with one of them is a cover with Column in its place
+// (none has two, as one would be redundant and the terms are fewest), so
+// they count with Column and are left out. The number of columns Column
+// then stands for, itself included.
+std::int64_t TCoverSearch::LeaveOutTwins(int Column, const CellSet &Uncovered) {
+    const CellSet rows = FRows[Column] & Uncovered;
+    std::int64_t twins = 1;
+    for (int c = Column + 1; c < static_cast<int>(FRows.size()); ++c) {
+        if (FState[c] == 0 && FCost[c] == FCost[Column] && Within(FRows[c] & Uncovered, rows) &&
+            Within(rows, FRows[c])) {
+            FState[c] = -1;
+            FTrail.push_back(c);
+            ++twins;
+        }
+    }
+    return twins;
+}
+
+// Counts below Column taken, each cover there standing for Twins more.
+void TCoverSearch::CountBelow(int Column, std::int64_t Twins, const CellSet &Uncovered, int Literals,
+                              void (TCoverSearch::*Node)(CellSet, int)) {
+    // Past the cap the count is only "more", so the product stops there.
+    const std::int64_t outer = FTwins, past = FCap + 1;
+    FTwins = FTwins > past / Twins ? past : std::min(past, FTwins * Twins);
+    Descend(Column, Uncovered, Literals, Node);
+    FTwins = outer;
 }
 
 // Include-or-exclude on the earliest open column that still covers a row:
@@ -1085,27 +1099,10 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
             if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())
                 next = c;
         }
-        // The later columns that cover the same rows left at the same cost:
-        // each cover with one of them is a cover with `next` in its place
-        // (none has two, as one would be redundant and the terms are
-        // fewest), so they count with `next` and are left out.
         // A list of the covers needs each one met in its own place in the
         // order, so there every column is searched for itself.
-        const CellSet rows = FRows[next] & Uncovered;
-        std::int64_t twins = 1;
-        for (int c = next + 1; c < static_cast<int>(FRows.size()) && FCovers == nullptr; ++c) {
-            if (FState[c] == 0 && FCost[c] == FCost[next] && Within(FRows[c] & Uncovered, rows) &&
-                Within(rows, FRows[c])) {
-                FState[c] = -1;
-                FTrail.push_back(c);
-                ++twins;
-            }
-        }
-        // Past the cap the count is only "more", so the product stops there.
-        const std::int64_t outer = FTwins, past = FCap + 1;
-        FTwins = FTwins > past / twins ? past : std::min(past, FTwins * twins);
-        Descend(next, Uncovered, Literals, &TCoverSearch::CountNode);
-        FTwins = outer;
+        const std::int64_t twins = FCovers == nullptr ? LeaveOutTwins(next, Uncovered) : 1;
+        CountBelow(next, twins, Uncovered, Literals, &TCoverSearch::CountNode);
         if (!FLimits.Stopped && !FAbandoned)
             CountNode(Uncovered, Literals);
     }

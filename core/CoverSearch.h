@@ -129,6 +129,9 @@ private:
     void SolveNode(CellSet Uncovered, int Literals);
     void CountNode(CellSet Uncovered, int Literals);
     void CountRowsNode(CellSet Uncovered, int Literals);
+    std::int64_t LeaveOutTwins(int Column, const CellSet &Uncovered);
+    void CountBelow(int Column, std::int64_t Twins, const CellSet &Uncovered, int Literals,
+                    void (TCoverSearch::*Node)(CellSet, int));
     std::vector<int> FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness);
     std::vector<int> BranchColumns(const CellSet &Uncovered) const;
     void Scan(const CellSet &Uncovered, int Literals, int TermsLeft);
