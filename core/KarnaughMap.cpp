@@ -160,11 +160,4 @@ std::vector<TLoopPiece> LoopPieces(const TTerm &Term, int N) {
     return pieces;
 }
 
-int LiteralCount(const TTerm &Term) {
-    int count = 0;
-    for (std::uint32_t m = Term.Mask; m != 0; m &= m - 1)
-        ++count;
-    return count;
-}
-
 }  // namespace core

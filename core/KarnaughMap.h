@@ -59,7 +59,4 @@ struct TLoopPiece {
 // one piece, sub-maps in row-major order.
 std::vector<TLoopPiece> LoopPieces(const TTerm &Term, int N);
 
-// The number of literals of a term (its mask's bits).
-int LiteralCount(const TTerm &Term);
-
 }  // namespace core
