@@ -2,6 +2,8 @@
 // a full repaint with every loop of the result drawn, and a click on a cell
 // from the press to the map painted again.
 #include "BenchFunctions.h"
+#include "MapView.h"
+#include "MapWindow.h"
 #include "TruthTable.h"
 #include "UBoolean.h"
 
@@ -24,35 +26,37 @@ const BenchFunction &Function(const std::string &name) {
     return BenchFunctions().front();
 }
 
-TFrmKarnaugh *ShowMap(const BenchFunction &function) {
+// At a size where the whole map of 8 variables is in view.
+windows::MapWindow *ShowMap(const BenchFunction &function) {
     LoadFunction(function);
     form->SetNumVars(8);
     form->ShowKarnaughMap();
-    TFrmKarnaugh *map = form->KarnaughMap();
-    if (!QTest::qWaitForWindowExposed(map->Widget()))
+    auto *map = dynamic_cast<windows::MapWindow *>(form->KarnaughMap());
+    map->resize(1280, 900);
+    if (!QTest::qWaitForWindowExposed(map))
         qWarning("the map was not shown; the figures may leave out painting");
     return map;
 }
 
 void Repaint(benchmark::State &state, const char *name) {
-    TFrmKarnaugh *map = ShowMap(Function(name));
-    QWidget *box = map->PbMap->Widget();
+    windows::MapWindow *map = ShowMap(Function(name));
+    QWidget *box = map->mapView();
     for (auto _ : state)
         box->repaint();
-    state.counters["loops"] = static_cast<double>(map->LoopTerms().size());
+    state.counters["loops"] = static_cast<double>(map->loopTerms().size());
+    state.counters["cell"] = map->mapView()->geometry().Cell;
 }
 
 // Each click toggles the cell, so the table alternates between two states.
 void EditToRepaint(benchmark::State &state, const char *name) {
-    TFrmKarnaugh *map = ShowMap(Function(name));
-    QWidget *box = map->PbMap->Widget();
-    const forms::TRect cell = map->CellRect(0x5A);
-    const QPoint at((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+    windows::MapWindow *map = ShowMap(Function(name));
+    QWidget *box = map->mapView();
+    const QPoint at = map->cellRect(0x5A).center();
     for (auto _ : state) {
         QTest::mouseClick(box, Qt::LeftButton, {}, at);
         box->repaint();
     }
-    state.counters["loops"] = static_cast<double>(map->LoopTerms().size());
+    state.counters["loops"] = static_cast<double>(map->loopTerms().size());
 }
 
 }  // namespace
