@@ -88,6 +88,8 @@ MapWindow::MapWindow(QWidget *owner, TMapHost &host)
     m_expressionBox->setMinimumHeight(2 * lines + 10);
     m_expressionBox->setMaximumHeight(5 * lines + 10);
     m_costLabel = new QLabel;
+    m_costLabel->setWordWrap(true);
+    m_costLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_costLabel->setAccessibleDescription(tr("Cost of both results"));
     m_costLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_terms = new TermListModel(this);
@@ -167,7 +169,7 @@ MapWindow::MapWindow(QWidget *owner, TMapHost &host)
     m_search.OnProgress = [this] { searchProgressed(); };
     m_search.OnFinished = [this](const core::TMinimalResult &result) { searchFinished(result); };
 
-    fitCostWidth();
+    fitCostRoom();
     TableChanged(3);
 }
 
@@ -257,19 +259,14 @@ void MapWindow::changeEvent(QEvent *event) {
     if (event->type() == QEvent::PaletteChange)
         m_terms->setTerms(m_scene.loops, m_scene.numVars, m_scene.productOfSums, isDark(palette()));
     if (event->type() == QEvent::FontChange)
-        fitCostWidth();
+        fitCostRoom();
     QWidget::changeEvent(event);
 }
 
-// Room for the longest cost the label can show, so the panel keeps its
-// width whatever the result.
-void MapWindow::fitCostWidth() {
-    const QString widest = tr("as the buttons: ") + tr("%1 terms").arg(256) + ", " + tr("%1 literals").arg(2048) +
-                           tr(" so far");
-    const QString widestMinimal = tr("minimal: ") + tr("%1 terms").arg(256) + ", " + tr("%1 literals").arg(2048) +
-                                  tr(" so far");
-    const QFontMetrics metrics(m_costLabel->font());
-    m_costLabel->setMinimumWidth(std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(widestMinimal)));
+// The cost wraps within the panel's width, which its other controls set;
+// its room holds the longest cost, two lines each wrapped once.
+void MapWindow::fitCostRoom() {
+    m_costLabel->setMinimumHeight(4 * m_costLabel->fontMetrics().lineSpacing());
 }
 
 // ---- the result ---------------------------------------------------------

@@ -91,7 +91,7 @@ private:
     void highlightChanged();
     void setStatus(const QString &status);
     void placeBesideOwner();
-    void fitCostWidth();
+    void fitCostRoom();
     std::vector<core::TTerm> withConstantLoop(std::vector<core::TTerm> terms) const;
     bool productOfSums() const;
     bool minimalChosen() const;
