@@ -114,7 +114,7 @@ TMapGeometry MapGeometryAt(int N, int Cell, bool RowNumbers, int BadgeDigits, co
     const int c = g.Cell;
     const bool split = g.Layout.N > 4;
     g.MarkPx = Clamp(c * 9 / 25, 10, 28);
-    g.SmallPx = Clamp(c / 5, 8, 12);
+    g.SmallPx = Clamp(c * 6 / 25, 8, 12);
     g.HeaderPx = Clamp(c * 8 / 25, 10, 15);
     g.CaptionPx = g.HeaderPx + 1;
     g.MarkHeight = Metrics.DigitHeight(TMapFont::mfMark, g.MarkPx);

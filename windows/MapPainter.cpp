@@ -1,9 +1,9 @@
 #include "MapPainter.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPaintDevice>
 #include <QPalette>
-#include <QPolygon>
+#include <QPolygonF>
 
 #include <algorithm>
 
@@ -35,31 +35,35 @@ core::TRect pieceRect(const core::TMapGeometry &g, const core::TLoopPiece &piece
             cells.Left + (piece.Col + piece.Width) * g.Cell, cells.Top + (piece.Row + piece.Height) * g.Cell};
 }
 
-// One line of a loop, Width pixels thick: that many outlines of one pixel
-// side by side, inwards from the edge. Lines of one pixel take the fast
-// path of Qt's rasterizer, dashes included, where a wider pen is stroked
-// as a polygon.
+// One line of a loop, Width pixels thick: outlines one device pixel wide
+// side by side, inwards from the edge, as many as make that width on the
+// device painted (four at twice the pixel ratio). Lines of one pixel take
+// the fast path of Qt's rasterizer, dashes included, where a wider pen is
+// stroked as a polygon.
 void strokeLoop(QPainter &painter, const core::TLoopPiece &piece, int left, int top, int right, int bottom, int cut,
                 int width) {
+    const qreal ratio = painter.device() ? std::max<qreal>(1, painter.device()->devicePixelRatioF()) : 1;
+    const int lines = qRound(width * ratio);
     const bool open[4] = {piece.OpenTop, piece.OpenRight, piece.OpenBottom, piece.OpenLeft};
-    for (int k = 0; k < width; ++k) {
-        const int l = left + (open[3] ? 0 : k), r = right - (open[1] ? 0 : k);
-        const int t = top + (open[0] ? 0 : k), b = bottom - (open[2] ? 0 : k);
+    for (int k = 0; k < lines; ++k) {
+        const qreal in = k / ratio;
+        const qreal l = left + (open[3] ? 0 : in), r = right - (open[1] ? 0 : in);
+        const qreal t = top + (open[0] ? 0 : in), b = bottom - (open[2] ? 0 : in);
         if (!open[0] && !open[1] && !open[2] && !open[3]) {
             // Corners cut at 45 degrees: it reads as a loop.
-            const int c = std::max(1, cut - k / 2);
-            const QPoint corners[] = {{l + c, t}, {r - c, t}, {r, t + c}, {r, b - c},
-                                      {r - c, b}, {l + c, b}, {l, b - c}, {l, t + c}};
+            const qreal c = std::max<qreal>(1, cut - in / 2);
+            const QPointF corners[] = {{l + c, t}, {r - c, t}, {r, t + c}, {r, b - c},
+                                       {r - c, b}, {l + c, b}, {l, b - c}, {l, t + c}};
             painter.drawPolygon(corners, 8);
             continue;
         }
         // Round the rectangle clockwise from a cut side, drawing the closed
         // sides as connected lines.
-        const QPoint corners[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
+        const QPointF corners[4] = {{l, t}, {r, t}, {r, b}, {l, b}};
         int start = 0;
         while (!open[start])
             ++start;
-        QPolygon line;
+        QPolygonF line;
         for (int side = 1; side <= 4; ++side) {
             const int s = (start + side) % 4;
             if (open[s]) {

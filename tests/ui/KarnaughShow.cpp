@@ -1,7 +1,8 @@
 // Shows the main window and the Karnaugh map for a given table, for the
 // screenshot script: karnaugh_show N CELLS [pos] [minimal] [dark] [smallest]
-// [hover=K] [grab=FILE]. CELLS holds one 0, 1 or ? per row from row 0; rows
-// it leaves out stay 0. "smallest" opens the map at its minimum size,
+// [size=WxH] [hover=K] [grab=FILE]. CELLS holds one 0, 1 or ? per row from
+// row 0; rows it leaves out stay 0. "smallest" opens the map at its minimum
+// size, size=WxH at that size (as if the user had resized it),
 // hover=K points at the K-th term of the list (1 the first), grab=FILE
 // writes a picture of the map window a moment after it opens and exits (for
 // a look without a window manager). The language comes from the system's
@@ -46,13 +47,15 @@ QPalette DarkPalette() {
 int main(int argc, char **argv) {
     forms::TApplication application(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s N CELLS [pos] [minimal] [dark] [smallest] [hover=K] [grab=FILE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s N CELLS [pos] [minimal] [dark] [smallest] [size=WxH] [hover=K] [grab=FILE]\n",
+                     argv[0]);
         return 2;
     }
     if (!application.Initialize())
         return 1;
     bool pos = false, minimal = false, dark = false, smallest = false;
     int hover = 0;
+    QSize size;
     QString grab;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -62,6 +65,8 @@ int main(int argc, char **argv) {
         smallest = smallest || arg == "smallest";
         if (arg.rfind("hover=", 0) == 0)
             hover = std::atoi(arg.c_str() + 6);
+        if (arg.rfind("size=", 0) == 0)
+            std::sscanf(arg.c_str() + 5, "%dx%d", &size.rwidth(), &size.rheight());
         if (arg.rfind("grab=", 0) == 0)
             grab = QString::fromLocal8Bit(arg.c_str() + 5);
     }
@@ -81,6 +86,10 @@ int main(int argc, char **argv) {
         map->resultBox()->setCurrentIndex(minimal ? 1 : 0);
         if (smallest)
             map->resize(map->minimumSizeHint());
+        if (size.isValid()) {
+            map->resize(size);
+            map->move(20, 20);  // all of it on the screen
+        }
         if (hover > 0) {
             QListView *list = map->termList();
             QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(hover - 1, 0)).center());
