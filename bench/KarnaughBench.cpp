@@ -1,6 +1,8 @@
 // Times the Karnaugh map window at 8 variables on Qt's offscreen platform:
-// a full repaint with every loop of the result drawn, and a click on a cell
-// from the press to the map painted again.
+// a full repaint with every loop of the result drawn, the same after a
+// change of size (the map fitted again and its ground, kept as a picture
+// between repaints, painted anew), and a click on a cell from the press to
+// the map painted again.
 #include "BenchFunctions.h"
 #include "MapView.h"
 #include "MapWindow.h"
@@ -47,6 +49,20 @@ void Repaint(benchmark::State &state, const char *name) {
     state.counters["cell"] = map->mapView()->geometry().Cell;
 }
 
+// The window a pixel wider, then back: every repaint fits the map and
+// paints its ground again.
+void ResizeToRepaint(benchmark::State &state, const char *name) {
+    windows::MapWindow *map = ShowMap(Function(name));
+    QWidget *box = map->mapView();
+    int step = 0;
+    for (auto _ : state) {
+        map->resize(1280 + (step++ & 1), 900);
+        QCoreApplication::processEvents();
+        box->repaint();
+    }
+    state.counters["cell"] = map->mapView()->geometry().Cell;
+}
+
 // Each click toggles the cell, so the table alternates between two states.
 void EditToRepaint(benchmark::State &state, const char *name) {
     windows::MapWindow *map = ShowMap(Function(name));
@@ -70,6 +86,8 @@ int main(int argc, char **argv) {
 
     for (const char *name : {"sym345", "random00", "parity8"}) {
         benchmark::RegisterBenchmark((std::string("Karnaugh/Repaint/") + name).c_str(), Repaint, name)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("Karnaugh/ResizeToRepaint/") + name).c_str(), ResizeToRepaint, name)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("Karnaugh/EditToRepaint/") + name).c_str(), EditToRepaint, name)
             ->Unit(benchmark::kMillisecond);

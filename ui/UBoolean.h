@@ -166,6 +166,7 @@ private:
     TBoxState FBox;        // what the box shows now
     TBoxState FBoxBefore;  // and before the running search began
     std::vector<std::string> FCopyAsCaptions;  // the Copy as entries, for a current result
+    std::optional<std::pair<std::string, bool>> FCurrencyShown;  // the description last shown, and whether of an earlier table
     std::int64_t FMinimalBudget = core::TExactMinimizer::DefaultBudget;
     core::TTableState FSearchTable;    // the table the running search is of
     windows::TMinimalSearch FSearch;  // the proven minimum, off the window's thread

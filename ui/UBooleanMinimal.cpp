@@ -134,6 +134,10 @@ void TFrmBoolean::ShowBox(const TBoxState &Box) {
 // The text stays as it was shown; what is said about it follows the table.
 void TFrmBoolean::ShowResultCurrency() {
     const bool earlier = FBox.Result && FBox.Result->Table != State();
+    // Most edits change neither: the menu and the box are left alone.
+    if (FCurrencyShown && FCurrencyShown->first == FBox.Description && FCurrencyShown->second == earlier)
+        return;
+    FCurrencyShown = {FBox.Description, earlier};
     const std::string note = Tr("TFrmBoolean", "This is the result of an earlier table: the table has changed since.");
     std::string description = FBox.Description.empty() ? PlainResultDescription() : FBox.Description;
     std::string hint = FBox.Description;
