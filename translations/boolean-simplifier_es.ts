@@ -482,8 +482,8 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
         <translation>El cuadro del resultado</translation>
     </message>
     <message>
-        <source>shows the last result, a / before a complemented variable. When the table changes it keeps its text, and its tooltip says that it is the result of an earlier table; undoing back to that table makes it current again. Its menu copies the result as plain text, Unicode, LaTeX, C or Python.</source>
-        <translation>muestra el último resultado, con / delante de una variable complementada. Cuando la tabla cambia conserva su texto, y su ayuda emergente dice que es el resultado de una tabla anterior; al deshacer hasta esa tabla vuelve a ser actual. Su menú copia el resultado como texto plano, Unicode, LaTeX, C o Python.</translation>
+        <source>shows the last result, a / before a complemented variable. When the table changes it keeps its text, and its tooltip says that it is the result of an earlier table; undoing back to that table makes it current again. Its menu copies the result as plain text, Unicode, LaTeX, C or Python, or as a Verilog module or a VHDL entity.</source>
+        <translation>muestra el último resultado, con / delante de una variable complementada. Cuando la tabla cambia conserva su texto, y su ayuda emergente dice que es el resultado de una tabla anterior; al deshacer hasta esa tabla vuelve a ser actual. Su menú copia el resultado como texto plano, Unicode, LaTeX, C o Python, o como un módulo de Verilog o una entidad de VHDL.</translation>
     </message>
     <message>
         <source>Commands and their keys</source>

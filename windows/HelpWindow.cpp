@@ -85,7 +85,7 @@ QString HelpWindow::pageHtml() {
                  tr("shows the last result, a / before a complemented variable. When the table changes it keeps "
                     "its text, and its tooltip says that it is the result of an earlier table; undoing back to that "
                     "table makes it current again. Its menu copies the result as plain text, Unicode, LaTeX, C or "
-                    "Python."));
+                    "Python, or as a Verilog module or a VHDL entity."));
     html += "</ul>";
 
     html += "<h3>" + tr("Commands and their keys").toHtmlEscaped() + "</h3><table cellspacing=\"6\">";

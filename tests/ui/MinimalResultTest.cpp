@@ -282,9 +282,10 @@ private slots:
         const QString note = "This is the result of an earlier table: the table has changed since.";
         QCOMPARE(Memo()->toolTip(), note);
         QVERIFY2(Description().startsWith("The last result") && Description().endsWith(note), qPrintable(Description()));
-        QCOMPARE(Entries(copyAs), QStringList({"Plain text (of an earlier table)", "Unicode (of an earlier table)",
-                                               "LaTeX (of an earlier table)", "C (of an earlier table)",
-                                               "Python (of an earlier table)"}));
+        QStringList earlier;
+        for (const char *notation : {"Plain text", "Unicode", "LaTeX", "C", "Python", "Verilog", "VHDL"})
+            earlier << QString(notation) + " (of an earlier table)";
+        QCOMPARE(Entries(copyAs), earlier);
         ChooseCopyAs(0);
         QCOMPARE(QGuiApplication::clipboard()->text(), shown);  // still the result shown
 
