@@ -203,8 +203,9 @@ void MapWindow::Open(const std::optional<TResultKind> &kind) {
 }
 
 // Beside the main window, right or left, when the room there takes this
-// window at its least width; else where the window manager puts it. Never
-// larger than the screen's room.
+// window with its whole map at the smallest cells; else where the window
+// manager puts it: a map that opens scrolled beside the main window hides
+// more than it shows. Never larger than the screen's room.
 void MapWindow::placeBesideOwner() {
     QWidget *owner = parentWidget();
     const QScreen *screen = owner ? owner->screen() : this->screen();
@@ -220,14 +221,16 @@ void MapWindow::placeBesideOwner() {
         return;
     }
     const QRect main = owner->frameGeometry();
-    const int least = minimumSizeHint().width() + frame.width();
+    const int whole = std::max(minimumSizeHint().width(),
+                               sizeHint().width() - m_view->sizeHint().width() + m_view->minimumSizeHint().width()) +
+                      frame.width();
     const int right = area.right() - main.right() - PlaceGap;
     const int left = main.left() - area.left() - PlaceGap;
     int x = -1;
-    if (right >= least) {
+    if (right >= whole) {
         size.setWidth(std::min(size.width(), right - frame.width()));
         x = main.right() + 1 + PlaceGap;
-    } else if (left >= least) {
+    } else if (left >= whole) {
         size.setWidth(std::min(size.width(), left - frame.width()));
         x = main.left() - PlaceGap - size.width() - frame.width();
     }

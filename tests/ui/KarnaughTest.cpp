@@ -130,16 +130,35 @@ private slots:
         QCOMPARE(form->LBoxTable->ItemIndex(), -1);
     }
 
-    // Never larger than the screen's room, and beside the main window when
-    // the room there takes it.
+    // Never larger than the screen's room; beside the main window when the
+    // room there takes the whole map at its smallest cells, and then not
+    // scrolled sideways; else where the window manager puts it.
+    void opensWithinTheScreenBesideTheMainWindow_data() {
+        QTest::addColumn<int>("n");
+        for (int n : {3, 6, 8})
+            QTest::addRow("%d variables", n) << n;
+    }
     void opensWithinTheScreenBesideTheMainWindow() {
+        QFETCH(int, n);
+        SetNumVars(n);
+        // At the screen's left edge: the room on its right takes the whole
+        // map of 3 variables, not of 6 or 8.
+        form->Widget()->move(form->Widget()->screen()->availableGeometry().topLeft());
         Open();
         const QRect area = Map()->screen()->availableGeometry();
         QVERIFY2(area.contains(Map()->frameGeometry()), "the map is larger than the screen");
         const QRect main = form->Widget()->frameGeometry();
         const int room = std::max(area.right() - main.right(), main.left() - area.left());
-        if (room > Map()->minimumSizeHint().width() + 20)
-            QVERIFY2(!Map()->frameGeometry().intersects(main), "the map hides the main window");
+        const int frame = Map()->frameGeometry().width() - Map()->width();
+        const int whole = Map()->sizeHint().width() - MapBox()->sizeHint().width() +
+                          MapBox()->minimumSizeHint().width() + frame;
+        const bool beside = !Map()->frameGeometry().intersects(main);
+        if (room > whole + 20)
+            QVERIFY2(beside, "the map hides the main window");
+        if (beside) {
+            QTRY_COMPARE(Map()->mapArea()->viewport()->width(), MapBox()->width());
+            QVERIFY(!Map()->mapArea()->horizontalScrollBar()->isVisible());
+        }
     }
 
     // The two lines of the cost keep the window's font: no font is shrunk
