@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPaintDevice>
+#include <QPixmap>
 #include <QPalette>
 #include <QPolygonF>
 
@@ -250,7 +251,8 @@ void MapPainter::paintGround(QPainter &painter, const QRect &area, const MapScen
 }
 
 void MapPainter::paintContent(QPainter &painter, const MapScene &scene, const core::TMapGeometry &g,
-                              const std::vector<core::TBadge> &badges, const QPalette &palette) {
+                              const std::vector<core::TBadge> &badges, const QPalette &palette,
+                              const QPixmap *ground) {
     using core::TMapFont;
     const QColor base = palette.color(QPalette::Base);
     const QColor ink = palette.color(QPalette::Text);
@@ -258,12 +260,56 @@ void MapPainter::paintContent(QPainter &painter, const MapScene &scene, const co
     const QColor dim = mix(base, ink, 55);
     const int rows = core::RowCount(scene.numVars);
 
-    // The highlighted loop's cells, under the values and the loops.
+    // The highlighted loop's cells, under the loops and the texts.
+    QColor tint;
     if (scene.highlighted >= 0) {
-        QColor tint = loopColor(scene.highlighted, dark);
+        tint = loopColor(scene.highlighted, dark);
         tint.setAlpha(dark ? 90 : 60);
         for (const core::TLoopPiece &piece : scene.pieces[static_cast<std::size_t>(scene.highlighted)])
             painter.fillRect(toQRect(pieceRect(g, piece)), tint);
+    }
+
+    // The loops, the highlighted one last so it lies on top.
+    if (!scene.loops.empty()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (int loop = 0; loop < static_cast<int>(scene.loops.size()); ++loop) {
+            if (loop != scene.highlighted)
+                paintLoop(painter, g, scene, loop, dark);
+        }
+        if (scene.highlighted >= 0)
+            paintLoop(painter, g, scene, scene.highlighted, dark);
+    }
+
+    // The row numbers over the loops, each on a patch of its cell's ground:
+    // a loop's line passes behind a number instead of striking it through.
+    // The patches come from the ground's picture when there is one.
+    if (scene.rowNumbers) {
+        std::vector<QRect> tinted;
+        if (scene.highlighted >= 0) {
+            for (const core::TLoopPiece &piece : scene.pieces[static_cast<std::size_t>(scene.highlighted)])
+                tinted.push_back(toQRect(pieceRect(g, piece)));
+        }
+        const QFontMetrics &metrics = m_fonts.metrics(TMapFont::mfSmall, g.SmallPx);
+        const qreal ratio = ground ? ground->devicePixelRatio() : 1;
+        painter.setPen(dim);
+        painter.setFont(m_fonts.font(TMapFont::mfSmall, g.SmallPx));
+        for (int row = 0; row < rows; ++row) {
+            const core::TRect cell = g.CellOfRow(row);
+            const QString number = QString::number(row);
+            const int right = cell.Right - 3, baseline = g.NumberBaseline(cell);
+            const int width = metrics.horizontalAdvance(number);
+            const QRect patch(right - width - 1, baseline - g.SmallHeight - 1, width + 2, g.SmallHeight + 2);
+            if (ground) {
+                painter.drawPixmap(patch, *ground,
+                                   QRectF(patch.x() * ratio, patch.y() * ratio, patch.width() * ratio,
+                                          patch.height() * ratio));
+            } else {
+                painter.fillRect(patch, base);
+                draw(painter, TMapFont::mfSmall, g.SmallPx, right, baseline, number, Align::Right);
+            }
+            if (std::any_of(tinted.begin(), tinted.end(), [&](const QRect &piece) { return piece.contains(patch); }))
+                painter.fillRect(patch, tint);
+        }
     }
 
     // The values by kind: one font and pen for each run; the 1s in bold.
@@ -285,17 +331,6 @@ void MapPainter::paintContent(QPainter &painter, const MapScene &scene, const co
             painter.drawStaticText(QPoint((cell.Left + cell.Right) / 2 - half, g.MarkBaseline(cell) - metrics.ascent()),
                                    mark);
         }
-    }
-
-    // The loops, the highlighted one last so it lies on top.
-    if (!scene.loops.empty()) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        for (int loop = 0; loop < static_cast<int>(scene.loops.size()); ++loop) {
-            if (loop != scene.highlighted)
-                paintLoop(painter, g, scene, loop, dark);
-        }
-        if (scene.highlighted >= 0)
-            paintLoop(painter, g, scene, scene.highlighted, dark);
     }
 
     // The badges in their slots: a chip in the loop's colour with its number.

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QPainter;
+class QPixmap;
 class QPalette;
 
 namespace windows {
@@ -69,8 +70,9 @@ private:
 // background of the area, captions, headers, the cells with their grid and
 // row numbers), which changes only with the size, the number of variables
 // and the colours, so the view keeps a picture of it; and over it the
-// content (the highlighted loop's tint, the values, the loops at their
-// insets and the badges in their slots).
+// content (the highlighted loop's tint, the loops at their insets, the row
+// numbers again on patches of ground that the loops pass behind, the values
+// and the badges in their slots).
 class MapPainter {
 public:
     explicit MapPainter(const MapFonts &fonts) : m_fonts(fonts) {}
@@ -78,7 +80,8 @@ public:
     void paintGround(QPainter &painter, const QRect &area, const MapScene &scene, const core::TMapGeometry &geometry,
                      const QPalette &palette);
     void paintContent(QPainter &painter, const MapScene &scene, const core::TMapGeometry &geometry,
-                      const std::vector<core::TBadge> &badges, const QPalette &palette);
+                      const std::vector<core::TBadge> &badges, const QPalette &palette,
+                      const QPixmap *ground = nullptr);  // the ground as painted, to take the patches from
     void forgetTexts() { m_texts.clear(); }  // the fonts changed
 
 private:

@@ -88,7 +88,7 @@ void MapView::paintEvent(QPaintEvent *) {
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_ground);
-    m_painter.paintContent(painter, m_scene, g, m_badges, palette());
+    m_painter.paintContent(painter, m_scene, g, m_badges, palette(), &m_ground);
     if (hasFocus() && m_focusRow < core::RowCount(m_scene.numVars)) {
         const core::TRect cell = m_geometry.CellOfRow(m_focusRow);
         painter.setBrush(Qt::NoBrush);

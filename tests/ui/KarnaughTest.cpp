@@ -575,6 +575,39 @@ private slots:
         QCOMPARE(numbered.size(), static_cast<int>(Map()->loopTerms().size()));
     }
 
+    // A loop's line passes behind a row number: no pixel of a loop's colour
+    // within any row number's ink, in the 92 loops of 8 variables.
+    void loopsNeverStrikeARowNumber() {
+        LoadSym345();
+        Open();
+        SetNumVars(8);
+        QCOMPARE(Map()->loopTerms().size(), 92u);
+        // Once the view has taken the size of its 8-variable map.
+        QTRY_VERIFY(MapBox()->width() >= MapBox()->geometry().Width &&
+                    MapBox()->height() >= MapBox()->geometry().Height);
+        const core::TMapGeometry &g = MapBox()->geometry();
+        const QImage image = MapBox()->grab().toImage();
+        QSet<QRgb> loopColours;
+        for (int loop = 0; loop < 92; ++loop)
+            loopColours.insert(windows::loopColor(loop, false).rgb());
+        const QFontMetrics &metrics = MapBox()->fonts().metrics(core::TMapFont::mfSmall, g.SmallPx);
+        const qreal ratio = image.devicePixelRatio();
+        int struck = 0;
+        for (int row = 0; row < 256; ++row) {
+            const core::TRect cell = g.CellOfRow(row);
+            const int right = cell.Right - 3, baseline = g.NumberBaseline(cell);
+            const QRect ink(right - metrics.horizontalAdvance(QString::number(row)), baseline - g.SmallHeight,
+                            metrics.horizontalAdvance(QString::number(row)), g.SmallHeight);
+            QVERIFY(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()).contains(ink));
+            bool hit = false;
+            for (int y = qRound(ink.top() * ratio); y < qRound((ink.bottom() + 1) * ratio) && !hit; ++y)
+                for (int x = qRound(ink.left() * ratio); x < qRound((ink.right() + 1) * ratio) && !hit; ++x)
+                    hit = loopColours.contains(image.pixel(x, y) | 0xFF000000u);
+            struck += hit ? 1 : 0;
+        }
+        QCOMPARE(struck, 0);
+    }
+
     // Copy and Save give the map alone with its expression and cost under
     // it, painted by the code that paints the window.
     void savesTheMapAloneWithItsCaption() {
