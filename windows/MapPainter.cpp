@@ -129,6 +129,17 @@ Qt::PenStyle loopPen(int loop) {
 
 bool isDark(const QPalette &palette) { return palette.color(QPalette::Base).lightness() < 128; }
 
+namespace {
+constexpr QChar WordJoiner(0x2060);
+}
+
+QString termsKeptWhole(const QString &expression) {
+    QString joined = expression;
+    return joined.replace(QChar('/'), QString('/') + WordJoiner);
+}
+
+QString withoutJoiners(QString text) { return text.remove(WordJoiner); }
+
 MapFonts::MapFonts(const QFont &base) { setBase(base); }
 
 void MapFonts::setBase(const QFont &base) {

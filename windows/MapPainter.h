@@ -45,6 +45,13 @@ QColor loopColor(int loop, bool dark);
 Qt::PenStyle loopPen(int loop);
 bool isDark(const QPalette &palette);
 
+// An expression as the window shows it, wrapped between terms only: a line
+// may break after "/" as after any slash, which would cut "/a" from its
+// term, so each "/" is joined to what follows by a word joiner (U+2060).
+// withoutJoiners gives the expression back as it was.
+QString termsKeptWhole(const QString &expression);
+QString withoutJoiners(QString text);
+
 // The map's fonts, of the family of a base font, at the sizes the geometry
 // asks for; measured once per size.
 class MapFonts : public core::TMapTextMetrics {

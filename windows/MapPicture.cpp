@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,21 @@ constexpr int CaptionGap = 6;    // between the map and its caption
 constexpr int NarrowestText = 240;  // the caption's least width, under a small map
 
 constexpr int Flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The expression in lines of at most Width pixels, broken between terms
+// only, as the window's box breaks it; the picture's text holds no joiner.
+QString wrappedBetweenTerms(const QString &expression, const QFont &font, int width) {
+    const QString joined = termsKeptWhole(expression);
+    QTextLayout layout(joined, font);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << withoutJoiners(joined.mid(line.textStart(), line.textLength())).trimmed();
+    }
+    layout.endLayout();
+    return lines.join('\n');
+}
 
 }  // namespace
 
@@ -34,7 +50,9 @@ MapPicture::MapPicture(const MapScene &scene, int cell, const QFont &font, const
     const int textWidth = width - 2 * margin;
     // Wrapped between terms: the longest term of 8 variables fits the
     // narrowest caption.
-    const QRect expressionBox = QFontMetrics(m_codeFont).boundingRect(QRect(0, 0, textWidth, 1 << 20), Flags, m_expression);
+    m_expressionLines = wrappedBetweenTerms(m_expression, m_codeFont, textWidth);
+    const QRect expressionBox =
+        QFontMetrics(m_codeFont).boundingRect(QRect(0, 0, textWidth, 1 << 20), Flags, m_expressionLines);
     const QRect costBox = QFontMetrics(m_textFont).boundingRect(QRect(0, 0, textWidth, 1 << 20), Flags, m_cost);
     const int top = m_geometry.Height - margin + CaptionGap;
     m_expressionRect = QRect(margin, top, textWidth, expressionBox.height());
@@ -59,7 +77,7 @@ void MapPicture::paint(QPainter &painter) const {
     map.paintContent(painter, m_scene, m_geometry, m_badges, m_palette);
     painter.setPen(m_palette.color(QPalette::WindowText));
     painter.setFont(m_codeFont);
-    painter.drawText(m_expressionRect, Flags, m_expression);
+    painter.drawText(m_expressionRect, Flags, m_expressionLines);
     painter.setFont(m_textFont);
     painter.drawText(m_costRect, Flags, m_cost);
 }

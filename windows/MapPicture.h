@@ -38,6 +38,7 @@ private:
     MapFonts m_fonts;
     QFont m_textFont, m_codeFont;
     QString m_expression, m_cost;
+    QString m_expressionLines;  // the expression as the caption breaks it
     QPalette m_palette;
     core::TMapGeometry m_geometry;
     std::vector<core::TBadge> m_badges;

@@ -37,6 +37,17 @@ constexpr int PlaceGap = 8;  // between the main window and the map beside it
 
 QString counted(int count, const QString &one, const QString &many) { return count == 1 ? one : many.arg(count); }
 
+// The expression of the loops, its terms kept whole where it wraps; what
+// is copied from it is the expression as written.
+class ExpressionBox : public QPlainTextEdit {
+protected:
+    QMimeData *createMimeDataFromSelection() const override {
+        auto *data = new QMimeData;
+        data->setText(withoutJoiners(textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n')));
+        return data;
+    }
+};
+
 // Asks for room for the whole map at its view's preferred cells, where a
 // plain scroll area asks for a fixed few hundred pixels.
 class MapArea : public QScrollArea {
@@ -79,7 +90,7 @@ MapWindow::MapWindow(QWidget *owner, TMapHost &host)
     m_mapArea->setFrameShape(QFrame::NoFrame);
     m_mapArea->setMinimumSize(160, 120);
 
-    m_expressionBox = new QPlainTextEdit;
+    m_expressionBox = new ExpressionBox;
     m_expressionBox->setReadOnly(true);
     m_expressionBox->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_expressionBox->setAccessibleName(tr("Expression of the loops"));
@@ -351,7 +362,7 @@ void MapWindow::showResult() {
         m_costText += costOf(m_minimal) + tr(" so far");
     else
         m_costText += costOf(m_minimal) + (m_minimalProven ? QString() : tr(", not proven"));
-    m_expressionBox->setPlainText(m_expression);
+    m_expressionBox->setPlainText(termsKeptWhole(m_expression));
     m_costLabel->setText(m_costText);
     setStatus(m_actionStatus);
     m_view->sceneChanged();

@@ -26,6 +26,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <bitset>
@@ -196,7 +199,7 @@ private slots:
         auto *list = probe::List(*form);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(5)).center());
         QCOMPARE(Map()->expressionText(), "a/bc");
-        QCOMPARE(Map()->expressionBox()->toPlainText(), "a/bc");
+        QCOMPARE(windows::withoutJoiners(Map()->expressionBox()->toPlainText()), "a/bc");
         Press(form->Button4);  // Inv tab
         QCOMPARE(Map()->loopTerms().size(), 3u);
         Press(form->Button1);  // 4 variables
@@ -714,6 +717,40 @@ private slots:
         QCOMPARE(image.size(), Map()->picture()->size() * 2);
         QVERIFY(data->data("image/svg+xml").contains("c + ab"));
         QCOMPARE(Map()->statusText(), "The map is on the clipboard as an image.");
+    }
+
+    // A long expression wraps between its terms alone, in the window's box
+    // and in the picture's caption: "(a+b+/" never ends a line. What is
+    // copied from the box is the expression as written.
+    void longExpressionsWrapBetweenTerms() {
+        SetNumVars(4);
+        Load("0110100110010110");  // parity: eight terms of four literals
+        Open();
+        Map()->formBox()->setCurrentIndex(1);
+        const QString expression = Map()->expressionText();
+        const QStringList terms = expression.split(' ');
+        QCOMPARE(terms.size(), 8);
+        Map()->resize(Map()->minimumSizeHint());
+        QPlainTextEdit *box = Map()->expressionBox();
+        QTRY_COMPARE(Map()->size(), Map()->minimumSizeHint());
+        QCoreApplication::processEvents();  // the box laid out again at its new width
+        const QTextLayout *layout = box->document()->firstBlock().layout();
+        QVERIFY2(layout->lineCount() > 2, "the box does not wrap: make the test's expression longer");
+        const QString shown = box->document()->firstBlock().text();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString text = windows::withoutJoiners(shown.mid(line.textStart(), line.textLength())).trimmed();
+            QVERIFY2(text.startsWith('(') && text.endsWith(')'), qPrintable(text));
+        }
+        box->setFocus();
+        box->selectAll();
+        box->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), expression);
+
+        const QByteArray svg = Map()->picture()->svg("map");
+        QVERIFY(!QString::fromUtf8(svg).contains(QChar(0x2060)));
+        for (const QString &term : terms)
+            QVERIFY2(svg.contains(term.toUtf8()), qPrintable(term));
     }
 
     void followsAPaletteChange() {
