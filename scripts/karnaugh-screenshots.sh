@@ -35,9 +35,12 @@ shot() {
     shift 2
     build/tests/karnaugh_show "$@" > /dev/null 2>&1 &
     local pid=$!
-    local window
-    window=$(xdotool search --sync --name "^$title\$" | head -1)
+    xdotool search --sync --name "^$title\$" > /dev/null
     sleep 1.5
+    # Looked up again: the first window of that title may since have been
+    # replaced by the one that stays.
+    local window
+    window=$(xdotool search --name "^$title\$" | head -1)
     local frame
     frame=$(xwininfo -id "$window" -tree | awk '/Parent window id/ { print $4 }')
     import -window "${frame:-$window}" "$file"

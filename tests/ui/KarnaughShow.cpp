@@ -42,6 +42,15 @@ QPalette DarkPalette() {
     return p;
 }
 
+// Keeps a term's tooltip from covering the picture while the pointer rests
+// on the term.
+class NoToolTips : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        return event->type() == QEvent::ToolTip || QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -90,8 +99,12 @@ int main(int argc, char **argv) {
             map->resize(size);
             map->move(20, 20);  // all of it on the screen
         }
-        if (hover > 0) {
+        if (hover > 0 && QTest::qWaitForWindowExposed(map)) {
+            // Once the window is on the screen: a move before that is lost.
             QListView *list = map->termList();
+            auto *noToolTips = new NoToolTips;
+            noToolTips->setParent(list);
+            list->viewport()->installEventFilter(noToolTips);
             QTest::mouseMove(list->viewport(), list->visualRect(list->model()->index(hover - 1, 0)).center());
         }
         if (!grab.isEmpty()) {
