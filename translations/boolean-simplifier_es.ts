@@ -565,6 +565,10 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
         <source>A don&apos;t-care, shown as ?, is a row whose output does not matter: a result may give it 0 or 1, whichever makes the expression shorter. Type ?, x, X or - on a row, or step it there with a right click or Space; a pasted table may use the same marks.</source>
         <translation>Una indiferente, mostrada como ?, es una fila cuya salida no importa: un resultado puede darle 0 o 1, lo que acorte la expresión. Escriba ?, x, X o - en una fila, o llévela allí con un clic derecho o Espacio; una tabla pegada puede usar las mismas marcas.</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>windows::MapWindow</name>

@@ -32,7 +32,10 @@ HelpWindow::HelpWindow(QWidget *owner, std::function<void()> onAbout) : QWidget(
     m_page->setOpenLinks(false);
     m_page->setHtml(pageHtml());
     m_page->setAccessibleName(tr("Help"));
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    // A Close of its own: the standard one's text needs Qt's translations,
+    // which a system may lack.
+    auto *buttons = new QDialogButtonBox;
+    buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     m_about = buttons->addButton(tr("About..."), QDialogButtonBox::ActionRole);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_page);

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
@@ -76,6 +77,10 @@ private slots:
         QCOMPARE(help->windowTitle(), "Ayuda de Boolean Simplifier");
         QVERIFY(help->page()->toPlainText().contains(QString::fromUtf8("Qué significa «mínimo»")));
         QCOMPARE(help->aboutButton()->text(), "Acerca de...");
+        QStringList buttons;  // Close too, without Qt's own translations
+        for (QAbstractButton *button : help->findChild<QDialogButtonBox *>()->buttons())
+            buttons << button->text();
+        QVERIFY2(buttons.contains("Cerrar"), qPrintable(buttons.join(", ")));
     }
 
     void captionsAndTitleStayAsTheyAre() {
