@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -437,12 +438,8 @@ private:
     // The window's result: the prime implicants, less the redundant ones.
     std::string Greedy(const core::TReadFunction &table) {
         const int n = table.NumVars;
-        std::copy_n(table.Cells.begin(), core::RowCount(n), core::Table);
-        if (FOptions.Form == core::TResultForm::rfProductOfSums)
-            core::SimplifyProductOfSums(n);
-        else
-            core::SimplifySumOfProducts(n);
-        return core::WriteExpression(core::Terms, core::TermCount, n, FOptions.Form, HasOne(table),
+        core::Simplify(table.Cells.data(), n, FOptions.Form, *FGreedy);
+        return core::WriteExpression(FGreedy->Terms, FGreedy->Count, n, FOptions.Form, HasOne(table),
                                      FOptions.Notation, FOptions.Names);
     }
 
@@ -483,10 +480,7 @@ private:
     }
 
     // Decides the constant when the list is empty, as the window's writers do.
-    static bool HasOne(const core::TReadFunction &table) {
-        const auto end = table.Cells.begin() + core::RowCount(table.NumVars);
-        return std::find(table.Cells.begin(), end, core::cvTrue) != end;
-    }
+    static bool HasOne(const core::TReadFunction &table) { return core::HasOne(table.Cells.data(), table.NumVars); }
 
     void Print(const std::string &text, bool addNewline = true) {
         FOut += text;
@@ -524,6 +518,8 @@ private:
     const TOptions &FOptions;
     std::vector<std::pair<std::string, core::TOutputResult>> FUnproven;
     std::vector<std::pair<std::string, core::TSharedOutcome>> FSharedUnproven;
+    // The greedy pass's state, kept for every table of the run (0.6 MB).
+    std::unique_ptr<core::TGreedyCover> FGreedy = std::make_unique<core::TGreedyCover>();
     std::string FOut;
     bool FWriteFailed = false;
     int FStatus = esOk;

@@ -13,7 +13,12 @@ namespace {
 
 constexpr int MaxFields = 10;  // more than a row's 8 inputs and output, or a header's names
 
-std::uint8_t MarkValue(char c) { return c == '0' ? cvFalse : c == '1' ? cvTrue : cvDontCare; }
+// The cell of a character that IsMark took.
+std::uint8_t MarkValue(char c) {
+    std::uint8_t cell = cvDontCare;
+    CellOfMark(c, cell);
+    return cell;
+}
 
 struct TLine {
     std::string_view Text;

@@ -22,8 +22,17 @@ struct TCoverCost {
 
 // Steps counted against a budget; Cancel may be set from another thread.
 struct TSearchLimits {
+    // Called on the search's thread before each step, with the steps taken
+    // so far: how the owner of a search follows it (its progress, or a test
+    // holding it at a step). Limits take the watch of the thread that makes
+    // them, so whoever starts a search on a thread of its own can watch it
+    // without the search passing the watch through.
+    using TStepWatch = std::function<void(std::int64_t Steps)>;
+    static inline thread_local const TStepWatch *ThreadStepWatch = nullptr;
+
     const std::atomic<bool> *Cancel = nullptr;
     std::atomic<std::int64_t> *SharedSteps = nullptr;  // published every 1024 steps
+    const TStepWatch *OnStep = ThreadStepWatch;
     std::int64_t Budget = 0;
     std::int64_t Steps = 0;
     bool Stopped = false;
@@ -31,6 +40,8 @@ struct TSearchLimits {
     bool Step() {
         if (Stopped)
             return false;
+        if (OnStep != nullptr)
+            (*OnStep)(Steps);
         if ((++Steps & 1023) == 0 && SharedSteps != nullptr)
             SharedSteps->store(Steps, std::memory_order_relaxed);
         if (Steps > Budget || (Cancel != nullptr && Cancel->load(std::memory_order_relaxed))) {

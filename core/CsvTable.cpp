@@ -115,7 +115,7 @@ std::string WriteCsv(const TMultiFunction &Function) {
         }
         for (std::size_t o = 0; o < Function.Outputs.size(); ++o) {
             const std::uint8_t cell = Function.Outputs[o][r];
-            text += cell == cvFalse ? '0' : cell == cvTrue ? '1' : '?';
+            text += CellMark(cell);
             text += o + 1 < Function.Outputs.size() ? "," : "";
         }
         text += '\n';

@@ -142,14 +142,11 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
         std::vector<int> columnOf(primes.Count, -1);
         for (int c = 0; c < columns; ++c)
             columnOf[primeOf[c]] = c;
-        CellSet keptLater;
+        const auto keep = std::make_unique<bool[]>(static_cast<std::size_t>(primes.Count));
+        DropRedundantPrimes(primes, keep.get());
         for (int d = primes.Count - 1; d >= 0; --d) {
-            const CellSet onlyHere =
-                primes.Ones & primes.CellsOf[d] & ~(primes.CoveredBefore[d] | keptLater);
-            if (!onlyHere.Empty()) {
-                keptLater |= primes.CellsOf[d];
+            if (keep[d])
                 greedy.push_back(columnOf[d]);
-            }
         }
     }
     Publish(makeResult(greedy, 1));

@@ -23,8 +23,6 @@
 
 namespace core {
 
-enum class TResultForm { rfSumOfProducts, rfProductOfSums };
-
 // One step of the reductions made before any search, for a person to
 // follow the proof. Rows are table rows; primes are indices in the prime
 // order (TPrimeSearch::Terms for the cells searched: the inverted cells for

@@ -25,16 +25,7 @@ void StartText() {
 
 // With no terms the function is a constant: 1 when some row is 1 (the list
 // is empty because no row is 0), else 0 (no row is 1).
-void WriteConstant(int n) {
-    const int rows = 1 << n;
-    for (int row = 0; row < rows; ++row) {
-        if (Table[row] == cvTrue) {
-            ResultText += '1';
-            return;
-        }
-    }
-    ResultText += '0';
-}
+void WriteConstant(int n) { ResultText += HasOne(Table, n) ? '1' : '0'; }
 
 char Letter(int n, int bit) { return static_cast<char>('a' + (n - 1 - bit)); }
 

@@ -2,6 +2,8 @@
 
 #include "TruthTable.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -160,11 +162,95 @@ std::vector<TLoopPiece> LoopPieces(const TTerm &Term, int N) {
     return pieces;
 }
 
-int LiteralCount(const TTerm &Term) {
-    int count = 0;
-    for (std::uint32_t m = Term.Mask; m != 0; m &= m - 1)
-        ++count;
-    return count;
+bool Overlap(const TTerm &A, const TTerm &B) { return ((A.Value ^ B.Value) & A.Mask & B.Mask) == 0; }
+
+std::vector<int> NestingLevels(const std::vector<TTerm> &Loops) {
+    std::vector<int> levels(Loops.size(), 0);
+    std::vector<bool> used;
+    for (std::size_t i = 0; i < Loops.size(); ++i) {
+        used.assign(i + 1, false);
+        for (std::size_t j = 0; j < i; ++j) {
+            if (Overlap(Loops[i], Loops[j]))
+                used[static_cast<std::size_t>(levels[j])] = true;  // a level is at most j < i
+        }
+        int level = 0;
+        while (used[static_cast<std::size_t>(level)])
+            ++level;
+        levels[i] = level;
+    }
+    return levels;
+}
+
+std::vector<TBadge> PlaceBadges(const std::vector<TTerm> &Loops, int N, int SlotsPerCell) {
+    const int n = ClampNumVars(N);
+    std::vector<TBadge> badges;
+    if (SlotsPerCell <= 0)
+        return badges;
+    // taken[row * slots + slot]
+    std::vector<bool> taken(static_cast<std::size_t>(RowCount(n) * SlotsPerCell), false);
+    // The first free slot in the piece, cells in row-major order from its
+    // top left; false when all are taken.
+    const auto place = [&](int loop, const TLoopPiece &piece) {
+        for (int r = piece.Row; r < piece.Row + piece.Height; ++r) {
+            for (int c = piece.Col; c < piece.Col + piece.Width; ++c) {
+                const int row = RowAtPlace({piece.MapCol, piece.MapRow, c, r}, n);
+                for (int slot = 0; slot < SlotsPerCell; ++slot) {
+                    const auto at = static_cast<std::size_t>(row * SlotsPerCell + slot);
+                    if (!taken[at]) {
+                        taken[at] = true;
+                        badges.push_back({loop, row, slot});
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    };
+    std::vector<std::vector<TLoopPiece>> pieces;
+    for (const TTerm &loop : Loops)
+        pieces.push_back(LoopPieces(loop, n));
+    // The first badge of each loop, in its first piece that has room; the
+    // loops of fewest cells first, as they have the fewest slots to choose
+    // from.
+    std::vector<std::size_t> order(Loops.size());
+    for (std::size_t l = 0; l < order.size(); ++l)
+        order[l] = l;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return LiteralCount(Loops[a]) > LiteralCount(Loops[b]);
+    });
+    std::vector<std::size_t> placedIn(Loops.size());
+    for (const std::size_t l : order) {
+        placedIn[l] = pieces[l].size();
+        for (std::size_t p = 0; p < pieces[l].size(); ++p) {
+            if (place(static_cast<int>(l), pieces[l][p])) {
+                placedIn[l] = p;
+                break;
+            }
+        }
+    }
+    // Then one in each other piece: a loop cut open at an edge, or spread
+    // over sub-maps, is numbered in each part.
+    for (std::size_t l = 0; l < Loops.size(); ++l) {
+        for (std::size_t p = 0; p < pieces[l].size(); ++p) {
+            if (p != placedIn[l])
+                place(static_cast<int>(l), pieces[l][p]);
+        }
+    }
+    return badges;
+}
+
+std::vector<TRowRun> RowRuns(const TTerm &Term, int N) {
+    const int rows = RowCount(N);
+    std::vector<TRowRun> runs;
+    for (int row = 0; row < rows; ++row) {
+        if (((static_cast<std::uint32_t>(row) ^ Term.Value) & Term.Mask) != 0)
+            continue;
+        if (!runs.empty() && runs.back().Last == row - 1)
+            runs.back().Last = row;
+        else
+            runs.push_back({row, row});
+    }
+    return runs;
 }
 
 }  // namespace core

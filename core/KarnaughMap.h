@@ -59,7 +59,35 @@ struct TLoopPiece {
 // one piece, sub-maps in row-major order.
 std::vector<TLoopPiece> LoopPieces(const TTerm &Term, int N);
 
-// The number of literals of a term (its mask's bits).
-int LiteralCount(const TTerm &Term);
+// Whether two terms share a row.
+bool Overlap(const TTerm &A, const TTerm &B);
+
+// Each loop's nesting level, 0 the outermost: the smallest level that no
+// earlier loop sharing a cell with it has, so loops that overlap are drawn
+// at different insets and never over one another.
+std::vector<int> NestingLevels(const std::vector<TTerm> &Loops);
+
+// A loop's number badge: in the cell of table row Row, at slot Slot of the
+// cell's row of badge slots.
+struct TBadge {
+    int Loop = 0;
+    int Row = 0;
+    int Slot = 0;
+};
+
+// Where the loops' badges go, with SlotsPerCell slots in every cell: one
+// badge for each piece of a loop where a slot is free, no slot taken
+// twice. Every loop gets its first badge before any gets a second (the
+// loops of fewest cells first), so a loop goes without one only when every
+// slot of its cells is taken.
+std::vector<TBadge> PlaceBadges(const std::vector<TTerm> &Loops, int N, int SlotsPerCell);
+
+// The table rows a term covers among N variables, as runs of consecutive
+// rows, first to last: {4, 5} and {12, 13} for rows 4, 5, 12 and 13.
+struct TRowRun {
+    int First = 0, Last = 0;
+    bool operator==(const TRowRun &) const = default;
+};
+std::vector<TRowRun> RowRuns(const TTerm &Term, int N);
 
 }  // namespace core

@@ -43,8 +43,7 @@ constexpr RowSets MakeRowSets() {
 constexpr RowSets Rows = MakeRowSets();
 
 // The state of the buttons' searches, kept static so a call allocates nothing.
-TPrimeSearch buttonSearch;
-bool keep[MaxTerms];
+TGreedyCover buttonCover;
 
 // The rows of a term are Value plus each subset of its free bits: the
 // subsets of the free bits moved up by Value, as the two never share a bit.
@@ -113,36 +112,53 @@ void FindPrimeImplicants(const std::uint8_t *Cells, int N, TPrimeSearch &s) {
 }
 
 void FindPrimeImplicants(int N) {
-    FindPrimeImplicants(Table, N, buttonSearch);
-    TermCount = buttonSearch.Count;
+    TPrimeSearch &s = buttonCover.Primes;
+    FindPrimeImplicants(Table, N, s);
+    TermCount = s.Count;
     for (int i = 0; i < TermCount; ++i)
-        Terms[i] = buttonSearch.Terms[i];
+        Terms[i] = s.Terms[i];
 }
 
-void Simplify(int N) {
-    TPrimeSearch &s = buttonSearch;
-    FindPrimeImplicants(Table, N, s);
-
+CellSet DropRedundantPrimes(const TPrimeSearch &s, bool *Keep) {
     // Last term first. Term d may go when every 1 cell it covers is also
     // covered by an earlier term (all still in the list) or by a later term
     // that was kept.
     CellSet coveredByKeptLater;
     for (int d = s.Count - 1; d >= 0; --d) {
         const CellSet onlyHere = s.Ones & s.CellsOf[d] & ~(s.CoveredBefore[d] | coveredByKeptLater);
-        keep[d] = !onlyHere.Empty();
-        if (keep[d])
+        Keep[d] = !onlyHere.Empty();
+        if (Keep[d])
             coveredByKeptLater |= s.CellsOf[d];
     }
-    int kept = 0;
-    for (int i = 0; i < s.Count; ++i) {
-        if (keep[i])
-            Terms[kept++] = s.Terms[i];
-    }
-    TermCount = kept;
+    return coveredByKeptLater;
+}
 
-    const int rows = 1 << s.NumVars;
+void Simplify(const std::uint8_t *Cells, int N, TResultForm Form, TGreedyCover &Result) {
+    const int rows = RowCount(N);
+    std::uint8_t inverted[TableSize];
+    if (Form == TResultForm::rfProductOfSums) {
+        for (int row = 0; row < rows; ++row)
+            inverted[row] = Cells[row] == cvFalse ? cvTrue : Cells[row] == cvTrue ? cvFalse : Cells[row];
+        Cells = inverted;
+    }
+    FindPrimeImplicants(Cells, N, Result.Primes);
+    Result.Covered = DropRedundantPrimes(Result.Primes, Result.Keep);
+    Result.Count = 0;
+    for (int i = 0; i < Result.Primes.Count; ++i) {
+        if (Result.Keep[i])
+            Result.Terms[Result.Count++] = Result.Primes.Terms[i];
+    }
+}
+
+void Simplify(int N) {
+    TGreedyCover &r = buttonCover;
+    Simplify(Table, N, TResultForm::rfSumOfProducts, r);
+    TermCount = r.Count;
+    for (int i = 0; i < r.Count; ++i)
+        Terms[i] = r.Terms[i];
+    const int rows = 1 << r.Primes.NumVars;
     for (int row = 0; row < 256; ++row)
-        Cover[row] = row < rows && coveredByKeptLater.Has(row) ? 1 : 0;
+        Cover[row] = row < rows && r.Covered.Has(row) ? 1 : 0;
 }
 
 void SimplifySumOfProducts(int N) { Simplify(N); }

@@ -2,12 +2,16 @@
 
 #include "CellSet.h"
 
+#include <bit>
 #include <cstdint>
 
 // Simplify turns the first 2^N cells of Table into a short list of product
 // terms whose sum equals the function on every 0 and 1 cell: all prime
 // implicants in a fixed order, then a greedy pass that drops redundant ones
-// from the last found to the first.
+// from the last found to the first. The work is done on a table passed in,
+// in state of the caller's (Simplify(Cells, N, Form, Result) below); the
+// functions on Table and the globals Terms, TermCount and Cover are the main
+// window's, and adapters over it.
 namespace core {
 
 // A product term over the N bits of a row index. Invariant: Value has no bit
@@ -20,6 +24,13 @@ struct TTerm {
 inline bool operator==(const TTerm &a, const TTerm &b) {
     return a.Mask == b.Mask && a.Value == b.Value;
 }
+
+// The number of literals of a term: its mask's bits.
+inline int LiteralCount(const TTerm &Term) { return std::popcount(Term.Mask); }
+
+// Which function a term list stands for: the sum of its products (loops of
+// 1s), or the product of sums of the inverted table's terms (loops of 0s).
+enum class TResultForm { rfSumOfProducts, rfProductOfSums };
 
 // Room for every candidate term of 8 variables (3^8 - 1 non-empty products),
 // so the list of prime implicants can never overflow, whatever the table.
@@ -61,5 +72,30 @@ struct TPrimeSearch {
 // prime when there is no 0 cell), into Search alone: reentrant, allocates
 // nothing, and reads no global.
 void FindPrimeImplicants(const std::uint8_t *Cells, int N, TPrimeSearch &Search);
+
+// The second phase on the primes in Search: from the last prime to the
+// first, a prime goes when every 1 cell it covers is also covered by an
+// earlier prime or by a later one that stayed. Keep[i] (room for
+// Search.Count entries) tells whether Search.Terms[i] stays; returns the
+// rows the primes that stay cover. Allocates nothing.
+CellSet DropRedundantPrimes(const TPrimeSearch &Search, bool *Keep);
+
+// The greedy result of one table, in state of its own, so that results on
+// different threads, or of different tables, share nothing. About 0.6 MB:
+// keep it static or on the heap, not on a thread's stack.
+struct TGreedyCover {
+    TPrimeSearch Primes;    // of the cells searched (inverted for a product of sums)
+    bool Keep[MaxTerms];    // Primes.Terms[i] stayed
+    TTerm Terms[MaxTerms];  // the primes that stayed, in the first phase's order
+    std::int32_t Count = 0;
+    CellSet Covered;        // the rows they cover
+};
+
+// Simplify on Cells[0 .. 2^N - 1], into Result alone: the same terms in
+// the same order as Simplify(N) leaves for the same cells. For
+// rfProductOfSums the search runs on the inverted cells and the terms are
+// those of the inverted table, as SimplifyProductOfSums leaves them.
+// Reentrant, allocates nothing, reads no global.
+void Simplify(const std::uint8_t *Cells, int N, TResultForm Form, TGreedyCover &Result);
 
 }  // namespace core

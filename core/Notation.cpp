@@ -50,8 +50,9 @@ const TSpelling &SpellingOf(TNotation Notation) {
     return index < std::size(Spellings) ? Spellings[index] : Spellings[0];
 }
 
-int LiteralCount(const TTerm &term, int n) {
-    return std::popcount(term.Mask & ((1u << n) - 1));
+// The literals written of a term of N variables: bits above N are not.
+int WrittenLiterals(const TTerm &term, int n) {
+    return LiteralCount({term.Mask & ((1u << n) - 1), 0});
 }
 
 // The name of the variable at `bit`: the given one, else its letter.
@@ -285,7 +286,7 @@ std::string WriteSpelledExpression(const TTerm *Terms, int Count, int N, TResult
     text.reserve(static_cast<std::size_t>(Count) * (n + 1) * 4);
     if (Form == TResultForm::rfSumOfProducts) {
         for (int i = 0; i < Count; ++i) {
-            const bool parenthesised = s.parenthesiseProducts && Count > 1 && LiteralCount(Terms[i], n) > 1;
+            const bool parenthesised = s.parenthesiseProducts && Count > 1 && WrittenLiterals(Terms[i], n) > 1;
             if (i > 0)
                 text += s.orOuter;
             if (parenthesised)
@@ -299,7 +300,7 @@ std::string WriteSpelledExpression(const TTerm *Terms, int Count, int N, TResult
 
     bool lastWasBarredLiteral = false;
     for (int i = 0; i < Count; ++i) {
-        const bool lone = LiteralCount(Terms[i], n) == 1;
+        const bool lone = WrittenLiterals(Terms[i], n) == 1;
         const bool parenthesised = Count > 1 && (s.parenthesiseLoneLiteral || !lone);
         if (i > 0) {
             text += andOuter;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReadError.h"
+#include "TruthTable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +26,11 @@ struct TCharacter {
 };
 TCharacter CharacterAt(std::string_view Text, std::size_t At);
 
-// 0 and 1, and the don't-cares ?, x, X and -.
-inline bool IsMark(char c) { return c == '0' || c == '1' || c == '?' || c == 'x' || c == 'X' || c == '-'; }
+// 0 and 1, and the don't-cares ?, x, X and -: the table's own marks.
+inline bool IsMark(char c) {
+    std::uint8_t cell;
+    return CellOfMark(c, cell);
+}
 // What separates values: blanks, commas, semicolons and underscores (line
 // breaks are the lines' own).
 inline bool IsSeparator(char c) {

@@ -2,16 +2,10 @@
 
 namespace core {
 
-namespace {
-
-char MarkOf(std::uint8_t cell) { return cell == cvFalse ? '0' : cell == cvTrue ? '1' : '?'; }
-
-}  // namespace
-
 std::string ColumnText(int N) {
     std::string text;
     for (int row = 0; row < RowCount(N); ++row)
-        text += MarkOf(Table[row]);
+        text += CellMark(Table[row]);
     return text;
 }
 
@@ -24,7 +18,7 @@ std::string TableText(int N) {
     for (int row = 0; row < RowCount(N); ++row) {
         for (char digit : BinaryText(static_cast<std::uint32_t>(row), N))
             text += std::string(1, digit) + '\t';
-        text += std::string(1, MarkOf(Table[row])) + '\n';
+        text += std::string(1, CellMark(Table[row])) + '\n';
     }
     return text;
 }

@@ -8,6 +8,22 @@ std::uint8_t Table[TableSize] = {};
 
 int ClampNumVars(int N) { return std::clamp(N, MinVars, MaxVars); }
 
+bool HasOne(const std::uint8_t *Cells, int N) {
+    const int rows = RowCount(N);
+    return std::find(Cells, Cells + rows, cvTrue) != Cells + rows;
+}
+
+char CellMark(std::uint8_t Cell) { return Cell == cvFalse ? '0' : Cell == cvTrue ? '1' : '?'; }
+
+bool CellOfMark(char Mark, std::uint8_t &Cell) {
+    switch (Mark) {
+    case '0': Cell = cvFalse; return true;
+    case '1': Cell = cvTrue; return true;
+    case '?': case 'x': case 'X': case '-': Cell = cvDontCare; return true;
+    default: return false;
+    }
+}
+
 void ClearTable() { std::fill(std::begin(Table), std::end(Table), cvFalse); }
 
 void InvertTable() {
@@ -44,9 +60,7 @@ std::string BinaryText(std::uint32_t Value, int Digits) {
 std::string RowText(int Index, int N) {
     if (Index < 0 || Index >= TableSize)
         return {};
-    const std::uint8_t cell = Table[Index];
-    const char *mark = cell == cvFalse ? " 0" : cell == cvTrue ? " 1" : " ?";
-    return BinaryText(static_cast<std::uint32_t>(Index), ClampNumVars(N)) + mark;
+    return BinaryText(static_cast<std::uint32_t>(Index), ClampNumVars(N)) + ' ' + CellMark(Table[Index]);
 }
 
 }  // namespace core

@@ -24,6 +24,17 @@ int ClampNumVars(int N);
 
 inline int RowCount(int N) { return 1 << ClampNumVars(N); }
 
+// Whether some cell of Cells[0 .. 2^N - 1] is 1: what a result with no term
+// stands for, the constant 1 rather than 0.
+bool HasOne(const std::uint8_t *Cells, int N);
+
+// A cell's mark, as the list, the map and the clipboard write it: '0', '1',
+// or '?' for a don't-care.
+char CellMark(std::uint8_t Cell);
+// The cell a typed or pasted mark stands for: '0', '1', and the don't-care
+// marks '?', 'x', 'X' and '-'. False, Cell untouched, for any other character.
+bool CellOfMark(char Mark, std::uint8_t &Cell);
+
 void ClearTable();
 void InvertTable();  // swaps 0 and 1 in all 256 cells; don't-cares stay
 // The value a click on row Index sets: left toggles 0/1 (a don't-care

@@ -47,14 +47,14 @@ bool TRowSet::Empty() const {
 int TRowSet::Count() const {
     int count = 0;
     for (const std::uint64_t w : FWords)
-        count += __builtin_popcountll(w);
+        count += std::popcount(w);
     return count;
 }
 
 int TRowSet::Lowest() const {
     for (std::size_t word = 0; word < FWords.size(); ++word) {
         if (FWords[word] != 0)
-            return static_cast<int>(word * 64) + __builtin_ctzll(FWords[word]);
+            return static_cast<int>(word * 64) + std::countr_zero(FWords[word]);
     }
     return -1;
 }

@@ -2,6 +2,7 @@
 
 #include "CoverSearch.h"
 
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     void ForEach(Visit visit) const {
         for (std::size_t word = 0; word < FWords.size(); ++word) {
             for (std::uint64_t bits = FWords[word]; bits != 0; bits &= bits - 1)
-                visit(static_cast<int>(word * 64) + __builtin_ctzll(bits));
+                visit(static_cast<int>(word * 64) + std::countr_zero(bits));
         }
     }
 

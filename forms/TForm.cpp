@@ -6,39 +6,17 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QEvent>
 #include <QIcon>
-#include <QKeySequence>
-#include <QPoint>
 #include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 
 #include <algorithm>
 
+
 namespace forms {
-
-namespace {
-
-// Runs the form's OnResize and OnHide as its window changes.
-class ResizeWatch : public QObject {
-public:
-    ResizeWatch(QObject *parent, TForm *form) : QObject(parent), form(form) {}
-    bool eventFilter(QObject *, QEvent *event) override {
-        if (event->type() == QEvent::Resize && form->OnResize)
-            form->OnResize();
-        else if (event->type() == QEvent::Hide && form->OnHide)
-            form->OnHide();
-        return false;
-    }
-    TForm *form;
-};
-
-}  // namespace
 
 TForm::TForm() : FWidget(std::make_unique<QWidget>()) {
     FWidget->setFont(ToQFont(TFont{}));
-    FWidget->installEventFilter(new ResizeWatch(FWidget.get(), this));
     // The controls sit where the form places them, in any language; a
     // right-to-left one must not reorder the expressions and rows, which
     // read left to right everywhere.
@@ -47,10 +25,6 @@ TForm::TForm() : FWidget(std::make_unique<QWidget>()) {
 
 // The controls go first: the widget deletes their Qt widgets, its children.
 TForm::~TForm() {
-    // The derived form is gone already: the window's last hide and resize
-    // must not reach its handlers.
-    OnResize = nullptr;
-    OnHide = nullptr;
     FMenus.clear();
     FControls.clear();
     FWidget.reset();
@@ -61,56 +35,6 @@ void TForm::SetCaption(const std::string &Caption) {
 }
 
 void TForm::SetClientSize(int Width, int Height) { FWidget->setFixedSize(Width, Height); }
-
-void TForm::SetSizeable(int Width, int Height, int MinWidth, int MinHeight) {
-    FWidget->setMinimumSize(MinWidth, MinHeight);
-    FWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    FWidget->resize(Width, Height);
-}
-
-int TForm::ClientWidth() const { return FWidget->width(); }
-
-int TForm::ClientHeight() const { return FWidget->height(); }
-
-bool TForm::Visible() const { return FWidget->isVisible(); }
-
-void TForm::BringToFront() {
-    if (!FWidget->isVisible())
-        Show();
-    FWidget->raise();
-    FWidget->activateWindow();
-}
-
-void TForm::Close() { FWidget->close(); }
-
-void TForm::AddShortCut(const std::string &Keys, TNotifyEvent Action) {
-    auto *shortcut = new QShortcut(QKeySequence(QString::fromStdString(Keys)), FWidget.get());
-    shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, &QShortcut::activated, FWidget.get(), [Action] {
-        if (Action)
-            Action();
-    });
-}
-
-void TForm::SetPopupParent(TForm &Parent) {
-    FWidget->setParent(Parent.Widget(), Qt::Window);
-}
-
-void TForm::PlaceBeside(const TForm &Other) {
-    const QRect other = Other.Widget()->frameGeometry();
-    QPoint at(other.right() + 8, other.top());
-    if (const QScreen *screen = Other.Widget()->screen()) {
-        // Before it is first shown this window's frame is not known yet:
-        // take the other one's as its measure.
-        QSize frame = Other.Widget()->frameGeometry().size() - Other.Widget()->size();
-        if (frame.height() <= 0)
-            frame = QSize(8, 40);  // not known yet either: about a title bar and a border
-        const QRect area = screen->availableGeometry();
-        at.setX(std::max(area.left(), std::min(at.x(), area.right() - FWidget->width() - frame.width())));
-        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - FWidget->height() - frame.height())));
-    }
-    FWidget->move(at);
-}
 
 void TForm::SetPosition(TPosition Position) { FPosition = Position; }
 

@@ -37,23 +37,8 @@ public:
 
     TNotifyEvent OnCreate;
 
-    // A window the user can resize, opening at this client size and never
-    // smaller than the minimum; OnResize runs after each change of size.
-    void SetSizeable(int Width, int Height, int MinWidth, int MinHeight);
-    int ClientWidth() const;
-    int ClientHeight() const;
-    bool Visible() const;
-    void BringToFront();  // shows the window if hidden, raises and activates it
-    void Close();         // hides it; the form lives on
-    // Keys such as "Ctrl+K" or "Esc", anywhere in this window.
-    void AddShortCut(const std::string &Keys, TNotifyEvent Action);
-    TNotifyEvent OnResize;
-    TNotifyEvent OnHide;  // the window was closed or hidden
-    // A second window of Parent's: kept above it, and gone when it closes.
-    // Parent must outlive this form.
-    void SetPopupParent(TForm &Parent);
-    void PlaceBeside(const TForm &Other);  // to its right, on the screen
-
+    // The window itself: the owner the windows of windows/ open beside, and
+    // what the tests drive.
     QWidget *Widget() const { return FWidget.get(); }
     void AddControl(TControl *Control);  // the form owns it from now on
     void AddMenu(TPopupMenu *Menu);      // likewise

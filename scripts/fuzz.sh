@@ -11,9 +11,8 @@ ensure_packages cmake "${FUZZ_PACKAGES[@]}"
 seconds=${1:-60}
 targets=(core_fuzz reader_fuzz pla_fuzz csv_fuzz)
 
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DBOOLEAN_FUZZ=ON -DBOOLEAN_WERROR=ON \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
+cmake --preset fuzz > /dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
 for target in "${targets[@]}"; do
     time=$(( (seconds + 7) / 8 )) seeds=() options=()

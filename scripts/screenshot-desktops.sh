@@ -11,8 +11,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 out=${1:-build/shots}
 mkdir -p "$out"
 
-cmake -S . -B build -DBUILD_TESTING=ON > /dev/null
-cmake --build build -j 2 --target window_shot > /dev/null
+cmake --preset release > /dev/null
+cmake --build --preset release -j 2 --target window_shot > /dev/null
 shot=build/tests/window_shot
 export QT_QPA_PLATFORM=offscreen
 

@@ -12,8 +12,8 @@ ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth xdotool imagemagick openbox x1
 output=${1:-docs/window.png}
 mkdir -p "$(dirname "$output")"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build -j "$(nproc)" --target boolean-simplifier boolean-simplifier-window > /dev/null
+cmake --preset release > /dev/null
+cmake --build --preset release -j 2 --target boolean-simplifier boolean-simplifier-window > /dev/null
 
 start_virtual_display 640x520
 build/app/boolean-simplifier > /dev/null 2>&1 & pids+=($!)

@@ -398,9 +398,180 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
         <source>The table is set; the names are read as letters: %1.</source>
         <translation>La tabla está fijada; los nombres se leen como letras: %1.</translation>
     </message>
+    <message>
+        <source>Simplify as a sum of products, fast: the result can have more terms than the minimum. Ctrl+M gives the minimal sum of products.</source>
+        <translation>Simplificar como suma de productos, rápido: el resultado puede tener más términos que el mínimo. Ctrl+M da la suma de productos mínima.</translation>
+    </message>
+    <message>
+        <source>Simplify as a product of sums, fast: the result can have more terms than the minimum. Ctrl+Shift+M gives the minimal product of sums.</source>
+        <translation>Simplificar como producto de sumas, rápido: el resultado puede tener más términos que el mínimo. Ctrl+Mayús+M da el producto de sumas mínimo.</translation>
+    </message>
+    <message>
+        <source>Help...</source>
+        <translation>Ayuda...</translation>
+    </message>
+    <message>
+        <source>This is the result of an earlier table: the table has changed since.</source>
+        <translation>Es el resultado de una tabla anterior: la tabla ha cambiado desde entonces.</translation>
+    </message>
+    <message>
+        <source>(of an earlier table)</source>
+        <translation>(de una tabla anterior)</translation>
+    </message>
 </context>
 <context>
-    <name>TFrmKarnaugh</name>
+    <name>windows::HelpWindow</name>
+    <message>
+        <source>Boolean Simplifier help</source>
+        <translation>Ayuda de Boolean Simplifier</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Boolean Simplifier</source>
+        <translation>Boolean Simplifier</translation>
+    </message>
+    <message>
+        <source>Set the number of variables, give each row of the truth table its output, 0, 1 or a don&apos;t-care, and ask for a simplified expression: a sum of products, or a product of sums.</source>
+        <translation>Fije el número de variables, dé a cada fila de la tabla de verdad su salida, 0, 1 o indiferente, y pida una expresión simplificada: una suma de productos o un producto de sumas.</translation>
+    </message>
+    <message>
+        <source>What each button gives</source>
+        <translation>Qué da cada botón</translation>
+    </message>
+    <message>
+        <source>The arrows</source>
+        <translation>Las flechas</translation>
+    </message>
+    <message>
+        <source>one variable more or fewer, from 1 to 8; every row keeps its output, and rows hidden by fewer variables come back with more.</source>
+        <translation>una variable más o menos, de 1 a 8; cada fila conserva su salida, y las filas que ocultan menos variables vuelven con más.</translation>
+    </message>
+    <message>
+        <source>a sum of products, found fast: every prime implicant, then the redundant ones dropped one by one. It can have more terms than the minimum; %1 gives the minimal sum of products.</source>
+        <translation>una suma de productos hallada rápido: todos los implicantes primos, y luego se quitan uno a uno los redundantes. Puede tener más términos que el mínimo; %1 da la suma de productos mínima.</translation>
+    </message>
+    <message>
+        <source>a product of sums, found the same fast way, with the same caveat; %1 gives the minimal product of sums.</source>
+        <translation>un producto de sumas hallado de la misma forma rápida, con la misma salvedad; %1 da el producto de sumas mínimo.</translation>
+    </message>
+    <message>
+        <source>swaps 0 and 1 in every row; don&apos;t-cares stay.</source>
+        <translation>cambia 0 por 1 y 1 por 0 en cada fila; las indiferentes se quedan.</translation>
+    </message>
+    <message>
+        <source>sets every row to 0.</source>
+        <translation>pone todas las filas a 0.</translation>
+    </message>
+    <message>
+        <source>The table</source>
+        <translation>La tabla</translation>
+    </message>
+    <message>
+        <source>a left click on a row toggles its output between 0 and 1; a right click steps it through 0, 1 and ?.</source>
+        <translation>un clic izquierdo en una fila alterna su salida entre 0 y 1; un clic derecho la pasa por 0, 1 y ?.</translation>
+    </message>
+    <message>
+        <source>The result box</source>
+        <translation>El cuadro del resultado</translation>
+    </message>
+    <message>
+        <source>shows the last result, a / before a complemented variable. When the table changes it keeps its text, and its tooltip says that it is the result of an earlier table; undoing back to that table makes it current again. Its menu copies the result as plain text, Unicode, LaTeX, C or Python, or as a Verilog module or a VHDL entity.</source>
+        <translation>muestra el último resultado, con / delante de una variable complementada. Cuando la tabla cambia conserva su texto, y su ayuda emergente dice que es el resultado de una tabla anterior; al deshacer hasta esa tabla vuelve a ser actual. Su menú copia el resultado como texto plano, Unicode, LaTeX, C o Python, o como un módulo de Verilog o una entidad de VHDL.</translation>
+    </message>
+    <message>
+        <source>Commands and their keys</source>
+        <translation>Órdenes y sus teclas</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>Copy the outputs as one line</source>
+        <translation>Copiar las salidas en una línea</translation>
+    </message>
+    <message>
+        <source>Copy the table, for a spreadsheet</source>
+        <translation>Copiar la tabla, para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Paste a table</source>
+        <translation>Pegar una tabla</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products</source>
+        <translation>Suma de productos mínima</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums</source>
+        <translation>Producto de sumas mínimo</translation>
+    </message>
+    <message>
+        <source>Karnaugh map</source>
+        <translation>Mapa de Karnaugh</translation>
+    </message>
+    <message>
+        <source>This help</source>
+        <translation>Esta ayuda</translation>
+    </message>
+    <message>
+        <source>Set the selected row&apos;s output and go to the next row</source>
+        <translation>Fijar la salida de la fila seleccionada y pasar a la siguiente</translation>
+    </message>
+    <message>
+        <source>Step the selected row&apos;s output through 0, 1 and ?</source>
+        <translation>Pasar la salida de la fila seleccionada por 0, 1 y ?</translation>
+    </message>
+    <message>
+        <source>Open the menu</source>
+        <translation>Abrir el menú</translation>
+    </message>
+    <message>
+        <source>a right click beside the controls, or on the result box</source>
+        <translation>un clic derecho junto a los controles o en el cuadro del resultado</translation>
+    </message>
+    <message>
+        <source>In the Karnaugh map window the arrow keys move the focused cell, across sub-maps too, and the same keys set it; a click on a cell does what a click on its row does. Undo, redo and paste work there as in the main window, and %1 closes it.</source>
+        <translation>En la ventana del mapa de Karnaugh las flechas mueven la celda activa, también de un submapa a otro, y las mismas teclas la fijan; un clic en una celda hace lo que un clic en su fila. Deshacer, rehacer y pegar funcionan allí como en la ventana principal, y %1 la cierra.</translation>
+    </message>
+    <message>
+        <source>What &quot;minimal&quot; means</source>
+        <translation>Qué significa «mínimo»</translation>
+    </message>
+    <message>
+        <source>A minimal result has the fewest terms, and among those the fewest literals, of all the sums of prime implicants (or products of sums) that give the table&apos;s outputs. The program proves it by a search that runs beside the window: while it runs the result box says how far it got, and when it ends its tooltip tells the cost and how many minimal solutions there are. A search that runs out of steps shows its best cover as not proven, with the fewest terms it proved necessary; an edit of the table stops it.</source>
+        <translation>Un resultado mínimo tiene el menor número de términos y, entre ellos, el menor número de literales, de todas las sumas de implicantes primos (o productos de sumas) que dan las salidas de la tabla. El programa lo demuestra con una búsqueda que corre junto a la ventana: mientras corre, el cuadro del resultado dice hasta dónde ha llegado, y cuando termina su ayuda emergente da el coste y cuántas soluciones mínimas hay. Una búsqueda que agota sus pasos muestra su mejor cobertura como no demostrada, con el mínimo de términos que demostró necesarios; una edición de la tabla la detiene.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t-cares</source>
+        <translation>Indiferentes</translation>
+    </message>
+    <message>
+        <source>A don&apos;t-care, shown as ?, is a row whose output does not matter: a result may give it 0 or 1, whichever makes the expression shorter. Type ?, x, X or - on a row, or step it there with a right click or Space; a pasted table may use the same marks.</source>
+        <translation>Una indiferente, mostrada como ?, es una fila cuya salida no importa: un resultado puede darle 0 o 1, lo que acorte la expresión. Escriba ?, x, X o - en una fila, o llévela allí con un clic derecho o Espacio; una tabla pegada puede usar las mismas marcas.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>windows::MapWindow</name>
     <message>
         <source>Karnaugh map</source>
         <translation>Mapa de Karnaugh</translation>
@@ -414,6 +585,10 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
         <translation>Producto de sumas: lazos de ceros</translation>
     </message>
     <message>
+        <source>Form of the result</source>
+        <translation>Forma del resultado</translation>
+    </message>
+    <message>
         <source>As the buttons give it</source>
         <translation>Como lo dan los botones</translation>
     </message>
@@ -422,112 +597,20 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
         <translation>Mínimo</translation>
     </message>
     <message>
-        <source>Row numbers</source>
-        <translation>Números de fila</translation>
-    </message>
-    <message>
-        <source>Save...</source>
-        <translation>Guardar...</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Save the map</source>
-        <translation>Guardar el mapa</translation>
-    </message>
-    <message>
-        <source>SVG picture (*.svg);;PNG image (*.png)</source>
-        <translation>Imagen SVG (*.svg);;Imagen PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>karnaugh-map.svg</source>
-        <translation>mapa-de-karnaugh.svg</translation>
-    </message>
-    <message>
-        <source>Could not write </source>
-        <translation>No se pudo escribir </translation>
-    </message>
-    <message>
-        <source>Saved </source>
-        <translation>Guardado </translation>
-    </message>
-    <message>
-        <source>The map is on the clipboard as an image.</source>
-        <translation>El mapa está en el portapapeles como imagen.</translation>
-    </message>
-    <message>
-        <source>as the buttons: </source>
-        <translation>como los botones: </translation>
-    </message>
-    <message>
-        <source>minimal: </source>
-        <translation>mínimo: </translation>
-    </message>
-    <message>
-        <source> so far</source>
-        <translation> por ahora</translation>
-    </message>
-    <message>
-        <source> (not proven: the search stopped at its step limit)</source>
-        <translation> (sin demostrar: la búsqueda se detuvo en su límite de pasos)</translation>
-    </message>
-    <message>
-        <source>Searching for the minimum...</source>
-        <translation>Buscando el mínimo...</translation>
-    </message>
-    <message>
-        <source>Searching for the minimum: the map shows the best cover so far, </source>
-        <translation>Buscando el mínimo: el mapa muestra la mejor cobertura hasta ahora, </translation>
-    </message>
-    <message>
-        <source>no fewer than </source>
-        <translation>no menos de </translation>
-    </message>
-    <message>
-        <source>The truth table as a map. A left click on a cell toggles it between 0 and 1, a right click steps it through 0, 1 and ?; the arrow keys move the focused cell, 0, 1, ?, x or - set it, Space steps it.</source>
-        <translation>La tabla de verdad como mapa. Un clic izquierdo en una celda la alterna entre 0 y 1, un clic derecho la pasa por 0, 1 y ?; las flechas mueven la celda activa, 0, 1, ?, x o - la fijan y Espacio la cambia.</translation>
-    </message>
-    <message>
-        <source>Terms of the result</source>
-        <translation>Términos del resultado</translation>
-    </message>
-    <message>
-        <source>Each term with its loop&apos;s number and colour; hover or focus one to show its loop.</source>
-        <translation>Cada término con el número y el color de su lazo; señale uno o póngale el foco para ver su lazo.</translation>
-    </message>
-    <message>
-        <source>term</source>
-        <translation>término</translation>
-    </message>
-    <message>
-        <source>terms</source>
-        <translation>términos</translation>
-    </message>
-    <message>
-        <source>literal</source>
-        <translation>literal</translation>
-    </message>
-    <message>
-        <source>literals</source>
-        <translation>literales</translation>
-    </message>
-    <message>
-        <source>Form of the result</source>
-        <translation>Forma del resultado</translation>
-    </message>
-    <message>
         <source>Which result</source>
         <translation>Qué resultado</translation>
     </message>
     <message>
-        <source>Save the map as an SVG picture or a PNG image</source>
-        <translation>Guardar el mapa como imagen SVG o PNG</translation>
+        <source>The buttons&apos; fast result, which can have more terms than the minimum, or the proven minimum: the fewest terms, then the fewest literals</source>
+        <translation>El resultado rápido de los botones, que puede tener más términos que el mínimo, o el mínimo demostrado: el menor número de términos y luego de literales</translation>
     </message>
     <message>
-        <source>Copy the map to the clipboard as an image</source>
-        <translation>Copiar el mapa al portapapeles como imagen</translation>
+        <source>Row numbers</source>
+        <translation>Números de fila</translation>
+    </message>
+    <message>
+        <source>The truth table as a map. A left click on a cell toggles it between 0 and 1, a right click steps it through 0, 1 and ?; the arrow keys move the focused cell, 0, 1, ?, x or - set it, Space steps it.</source>
+        <translation>La tabla de verdad como mapa. Un clic izquierdo en una celda la alterna entre 0 y 1, un clic derecho la pasa por 0, 1 y ?; las flechas mueven la celda activa, 0, 1, ?, x o - la fijan y Espacio la cambia.</translation>
     </message>
     <message>
         <source>Expression of the loops</source>
@@ -536,6 +619,182 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
     <message>
         <source>Cost of both results</source>
         <translation>Coste de ambos resultados</translation>
+    </message>
+    <message>
+        <source>Terms of the result</source>
+        <translation>Términos del resultado</translation>
+    </message>
+    <message>
+        <source>Each term with its loop&apos;s number and colour; select or point at one to show its loop.</source>
+        <translation>Cada término con el número y el color de su lazo; seleccione uno o señálelo para mostrar su lazo.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy the map with its expression to the clipboard as an image</source>
+        <translation>Copiar el mapa con su expresión al portapapeles como imagen</translation>
+    </message>
+    <message>
+        <source>Save...</source>
+        <translation>Guardar...</translation>
+    </message>
+    <message>
+        <source>Save the map with its expression as an SVG picture or a PNG image</source>
+        <translation>Guardar el mapa con su expresión como dibujo SVG o imagen PNG</translation>
+    </message>
+    <message>
+        <source>as the buttons: </source>
+        <translation>como los botones: </translation>
+    </message>
+    <message>
+        <source>%1 terms</source>
+        <translation>%1 términos</translation>
+    </message>
+    <message>
+        <source>%1 literals</source>
+        <translation>%1 literales</translation>
+    </message>
+    <message>
+        <source> so far</source>
+        <translation> por ahora</translation>
+    </message>
+    <message>
+        <source>minimal: </source>
+        <translation>mínimo: </translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 término</translation>
+    </message>
+    <message>
+        <source>1 literal</source>
+        <translation>1 literal</translation>
+    </message>
+    <message>
+        <source>searching...</source>
+        <translation>buscando...</translation>
+    </message>
+    <message>
+        <source>, not proven</source>
+        <translation>, no demostrado</translation>
+    </message>
+    <message>
+        <source>Searching for the minimum...</source>
+        <translation>Buscando el mínimo...</translation>
+    </message>
+    <message>
+        <source>Searching for the minimum: the map shows the best cover so far, no fewer than %1.</source>
+        <translation>Buscando el mínimo: el mapa muestra la mejor cobertura hasta ahora, de no menos de %1.</translation>
+    </message>
+    <message>
+        <source>Not proven minimal: the search stopped at its step limit.</source>
+        <translation>No se ha demostrado que sea mínimo: la búsqueda se detuvo en su límite de pasos.</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums</source>
+        <translation>Producto de sumas mínimo</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products</source>
+        <translation>Suma de productos mínima</translation>
+    </message>
+    <message>
+        <source>, the best found so far</source>
+        <translation>, el mejor hallado hasta ahora</translation>
+    </message>
+    <message>
+        <source>Product of sums as the buttons give it</source>
+        <translation>Producto de sumas como lo dan los botones</translation>
+    </message>
+    <message>
+        <source>Sum of products as the buttons give it</source>
+        <translation>Suma de productos como la dan los botones</translation>
+    </message>
+    <message>
+        <source>No image of the map could be made: %1 x %2 pixels need more memory than there is.</source>
+        <translation>No se pudo hacer una imagen del mapa: %1 x %2 píxeles necesitan más memoria de la que hay.</translation>
+    </message>
+    <message>
+        <source>The map is on the clipboard as an image.</source>
+        <translation>El mapa está en el portapapeles como imagen.</translation>
+    </message>
+    <message>
+        <source>SVG picture (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save the map</source>
+        <translation>Guardar el mapa</translation>
+    </message>
+    <message>
+        <source>karnaugh-map</source>
+        <translation>mapa-karnaugh</translation>
+    </message>
+    <message>
+        <source>no image of %1 x %2 pixels could be made</source>
+        <translation>no se pudo hacer una imagen de %1 x %2 píxeles</translation>
+    </message>
+    <message>
+        <source>The map could not be saved to %1: %2.</source>
+        <translation>No se pudo guardar el mapa en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+</context>
+<context>
+    <name>windows::TermListModel</name>
+    <message>
+        <source>1 literal</source>
+        <translation>1 literal</translation>
+    </message>
+    <message>
+        <source>%1 literals</source>
+        <translation>%1 literales</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>The last two items of a list: &quot;4, 5 and 12&quot;.</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>every row</source>
+        <translation>todas las filas</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <translation>la fila %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de la %1 a la %2</translation>
+    </message>
+    <message>
+        <source>%1 rows from %2 to %3</source>
+        <translation>%1 filas, de la %2 a la %3</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <translation>las filas %1</translation>
+    </message>
+    <message>
+        <source>term %1 of %2: %3, %4, covers %5</source>
+        <extracomment>&quot;term 3 of 12: a/bc, 3 literals, covers rows 4 and 5&quot;</extracomment>
+        <translation>término %1 de %2: %3, %4, cubre %5</translation>
+    </message>
+    <message>
+        <source>%1
+term %2: %3, covers %4</source>
+        <extracomment>A term&apos;s tooltip: the whole term, then what it has and covers.</extracomment>
+        <translation>%1
+término %2: %3, cubre %4</translation>
     </message>
 </context>
 </TS>

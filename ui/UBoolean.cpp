@@ -71,7 +71,8 @@ TFrmBoolean::TFrmBoolean() {
     ButtonGo->SetBounds(8, 88, 73, 25);
     ButtonGo->SetCaption("ab+cd");
     ButtonGo->SetTabOrder(3);
-    ButtonGo->SetHint(Tr("TFrmBoolean", "Simplify as a sum of products"));
+    ButtonGo->SetHint(Tr("TFrmBoolean", "Simplify as a sum of products, fast: the result can have more terms than "
+                                        "the minimum. Ctrl+M gives the minimal sum of products."));
     ButtonGo->SetAccessibleName(Tr("TFrmBoolean", "Simplify as a sum of products"));
     ButtonGo->OnClick = [this] { ButtonGoClick(); };
 
@@ -79,7 +80,8 @@ TFrmBoolean::TFrmBoolean() {
     Button3->SetBounds(8, 120, 73, 25);
     Button3->SetCaption("(a+b)(c+d)");
     Button3->SetTabOrder(4);
-    Button3->SetHint(Tr("TFrmBoolean", "Simplify as a product of sums"));
+    Button3->SetHint(Tr("TFrmBoolean", "Simplify as a product of sums, fast: the result can have more terms than "
+                                       "the minimum. Ctrl+Shift+M gives the minimal product of sums."));
     Button3->SetAccessibleName(Tr("TFrmBoolean", "Simplify as a product of sums"));
     Button3->OnClick = [this] { Button3Click(); };
 
@@ -187,20 +189,26 @@ void TFrmBoolean::LBoxTableMouseUp(TMouseButton Button, TShiftState, int X, int 
 }
 
 void TFrmBoolean::ShowKarnaughMap() {
-    if (!FrmKarnaugh) {
-        FrmKarnaugh = std::make_unique<TFrmKarnaugh>();
-        FrmKarnaugh->SetPopupParent(*this);
-        FrmKarnaugh->OnEditCell = [this](int Row, TCellEdit Edit) { KarnaughEditCell(Row, Edit); };
-        FrmKarnaugh->OnUndo = [this] { Undo(); };
-        FrmKarnaugh->OnRedo = [this] { Redo(); };
-        FrmKarnaugh->OnPaste = [this] { Paste(); };
-        FrmKarnaugh->PlaceBeside(*this);
-    }
-    FrmKarnaugh->BringToFront();
+    if (!FrmKarnaugh)
+        FrmKarnaugh = windows::MakeMapWindow(*this, *this);
     FrmKarnaugh->TableChanged(FNumVars);
+    // On the result the box shows, or is searching for.
+    std::optional<windows::TResultKind> kind;
+    if (FBox.Result)
+        kind = windows::TResultKind{FBox.Result->Form, FBox.Result->Minimal};
+    else if (Searching())
+        kind = windows::TResultKind{FSearch.Form(), true};
+    FrmKarnaugh->Open(kind);
 }
 
-void TFrmBoolean::KarnaughEditCell(int Row, TCellEdit Edit) {
+void TFrmBoolean::ShowHelp() {
+    if (!FrmHelp)
+        FrmHelp = windows::MakeHelpWindow(*this, [this] { MenuAboutClick(); });
+    FrmHelp->Open();
+}
+
+void TFrmBoolean::EditCell(int Row, windows::TCellEdit Edit) {
+    using windows::TCellEdit;
     if (Row < 0 || Row >= RowCount(FNumVars))
         return;
     if (Edit == TCellEdit::ceLeftClick || Edit == TCellEdit::ceRightClick || Edit == TCellEdit::ceStep) {

@@ -6,22 +6,22 @@
 #include "TListBox.h"
 #include "TMemo.h"
 #include "TMenu.h"
-#include "TTimer.h"
 #include "ExactMinimizer.h"
+#include "MinimalSearch.h"
 #include "Notation.h"
 #include "TableHistory.h"
-#include "UKarnaugh.h"
+#include "WindowLinks.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 // The main window: the truth table as a list of rows, the number of
 // variables with its two arrows, the result buttons and the result box.
-class TFrmBoolean : public forms::TForm {
+// The windows it opens (windows/) reach it as their host.
+class TFrmBoolean : public forms::TForm, private windows::TMapHost {
 public:
     TFrmBoolean();
     ~TFrmBoolean() override;  // a running search is cancelled and waited for
@@ -39,7 +39,7 @@ public:
 
     // The form's menu: a right click beside the controls opens it, and its
     // shortcuts work anywhere in the window. More entries go above the line
-    // before About: new forms::TMenuItem(*PopupMenu1, "MenuName", MenuAboutLine).
+    // before Help: new forms::TMenuItem(*PopupMenu1, "MenuName", MenuAboutLine).
     forms::TPopupMenu *PopupMenu1;
     forms::TMenuItem *MenuUndo;
     forms::TMenuItem *MenuRedo;
@@ -47,7 +47,8 @@ public:
     forms::TMenuItem *MenuCopyTable;
     forms::TMenuItem *MenuPaste;
     forms::TMenuItem *MenuKarnaugh;   // opens the Karnaugh map window
-    forms::TMenuItem *MenuAboutLine;  // the separator above About
+    forms::TMenuItem *MenuAboutLine;  // the separator above Help and About
+    forms::TMenuItem *MenuHelp;       // F1: the help window
     forms::TMenuItem *MenuAbout;
     forms::TMenuItem *MenuMinimalSop;  // Ctrl+M
     forms::TMenuItem *MenuMinimalPos;  // Ctrl+Shift+M
@@ -64,7 +65,6 @@ public:
     forms::TMenuItem *MemoCopyAsLine;
     forms::TMenuItem *MemoCopyAs;      // opens PopupCopyAs; disabled while the box holds no result
     forms::TPopupMenu *PopupCopyAs;    // one entry per notation, in core::TNotation's order
-    std::unique_ptr<forms::TTimer> TimerSearch;  // polls a running search
 
     // Rebuilds the list for N variables, one row per cell, and shows N.
     void SetNumVars(int N);
@@ -80,20 +80,24 @@ public:
     // follows the table is brought up to date here.
     void TableChanged();
 
-    void Undo();        // the last step, N included; the result box stays
-    void Redo();
+    void Undo() override;  // the last step, N included; the result box stays
+    void Redo() override;
     void CopyColumn();  // the outputs as one line, "01010111"
     void CopyTable();   // tab-separated with a header line, for spreadsheets
-    void Paste();       // the clipboard's table, or a message that says what is wrong
+    void Paste() override;  // the clipboard's table, or a message that says what is wrong
 
-    // Opens the Karnaugh map window beside this one, or raises it.
+    // Opens the Karnaugh map window beside this one, or raises it, on the
+    // form and kind of the result the box shows.
     void ShowKarnaughMap();
-    TFrmKarnaugh *KarnaughMap() const { return FrmKarnaugh.get(); }
+    windows::TMapWindowLink *KarnaughMap() const { return FrmKarnaugh.get(); }
+    void ShowHelp() override;  // F1
+    windows::THelpWindowLink *HelpWindow() const { return FrmHelp.get(); }
     // Starts the search for the proven minimum of the table in Form, off the
     // window's thread; the box says how it goes and then shows the result.
     // A search already running is dropped for the new one.
     void ShowMinimal(core::TResultForm Form);
-    bool Searching() const { return FSearch != nullptr; }
+    bool Searching() const { return FSearch.Running(); }
+    windows::TMinimalSearch &MinimalSearch() { return FSearch; }  // for tests: to hold it at a step
     // The result the box shows, written in Notation, to the clipboard.
     void CopyResultAs(core::TNotation Notation);
     // For tests: the search steps a minimal result may take (default
@@ -113,7 +117,6 @@ private:
     void LBoxTableKeyDown(int &Key, forms::TShiftState Shift);
     void LBoxTableKeyPress(char &Key);
     void MenuAboutClick();
-    void TimerSearchTimer();
 
     void CreateMenu();
     int KeyRow() const;  // the row a key acts on
@@ -132,6 +135,8 @@ private:
         int NumVars = 1;
         core::TResultForm Form = core::TResultForm::rfSumOfProducts;
         bool ConstantOne = false;
+        bool Minimal = false;
+        core::TTableState Table;  // the table it is the result of
     };
     struct TBoxState {  // the box as the user sees it, to bring back
         std::string Text;
@@ -143,23 +148,26 @@ private:
     // The buttons' result, from the core's Terms, in the box.
     void ShowButtonResult(core::TResultForm Form);
     void ShowBox(const TBoxState &Box);
+    // The box's tooltip, description and Copy as entries, saying whether
+    // its result is of the table as it is now or of an earlier one.
+    void ShowResultCurrency();
+    void SearchProgressed();
     void ShowSearchResult(const core::TMinimalResult &Result, bool StoppedByEdit);
-    void StopSearch();           // cancels, waits for and drops a running search
+    void StopSearch();           // cancels and drops a running search
     void SearchTableChanged();   // an edit stops a running search, keeping its best cover
 
     int FNumVars = 0;
     core::TTableHistory FHistory;
 
     // An edit made on the map, carried out as the list's own click or key.
-    void KarnaughEditCell(int Row, TCellEdit Edit);
-    std::unique_ptr<TFrmKarnaugh> FrmKarnaugh;  // made when first opened
+    void EditCell(int Row, windows::TCellEdit Edit) override;
+    std::unique_ptr<windows::TMapWindowLink> FrmKarnaugh;  // made when first opened
+    std::unique_ptr<windows::THelpWindowLink> FrmHelp;     // likewise
     TBoxState FBox;        // what the box shows now
     TBoxState FBoxBefore;  // and before the running search began
+    std::vector<std::string> FCopyAsCaptions;  // the Copy as entries, for a current result
+    std::optional<std::pair<std::string, bool>> FCurrencyShown;  // the description last shown, and whether of an earlier table
     std::int64_t FMinimalBudget = core::TExactMinimizer::DefaultBudget;
-    std::unique_ptr<core::TExactMinimizer> FSearch;  // the running search, if any
-    std::thread FSearchThread;
-    core::TMinimalResult FSearchResult;  // the search thread's; read after join
-    int FSearchNumVars = 1;
-    core::TResultForm FSearchForm = core::TResultForm::rfSumOfProducts;
-    bool FSearchConstantOne = false;
+    core::TTableState FSearchTable;    // the table the running search is of
+    windows::TMinimalSearch FSearch;  // the proven minimum, off the window's thread
 };

@@ -40,7 +40,8 @@ void TFrmBoolean::CreateMenu() {
     MenuCopyTable = item("MenuCopyTable", Tr("TFrmBoolean", "Copy table"), "Ctrl+Shift+C", [this] { CopyTable(); });
     MenuPaste = item("MenuPaste", Tr("TFrmBoolean", "Paste"), "Ctrl+V", [this] { Paste(); });
     MenuAboutLine = item("MenuAboutLine", "-", "", nullptr);
-    MenuAbout = item("MenuAbout", Tr("TFrmBoolean", "About..."), "F1", [this] { MenuAboutClick(); });
+    MenuHelp = item("MenuHelp", Tr("TFrmBoolean", "Help..."), "F1", [this] { ShowHelp(); });
+    MenuAbout = item("MenuAbout", Tr("TFrmBoolean", "About..."), "", [this] { MenuAboutClick(); });
     SetPopupMenu(PopupMenu1);
     MenuUndo->SetEnabled(false);
     MenuRedo->SetEnabled(false);
@@ -62,6 +63,7 @@ void TFrmBoolean::TableChanged() {
     if (FrmKarnaugh)
         FrmKarnaugh->TableChanged(FNumVars);
     SearchTableChanged();
+    ShowResultCurrency();
 }
 
 std::string TFrmBoolean::RowDescription(int Row) const {
@@ -120,13 +122,13 @@ void TFrmBoolean::SetRowFromKey(std::uint8_t Value) {
 }
 
 void TFrmBoolean::LBoxTableKeyPress(char &Key) {
-    switch (Key) {
-    case '0': SetRowFromKey(cvFalse); break;
-    case '1': SetRowFromKey(cvTrue); break;
-    case '?': case 'x': case 'X': case '-': SetRowFromKey(cvDontCare); break;
-    case ' ': EditRow(KeyRow(), true); break;
-    default: return;
-    }
+    std::uint8_t value;
+    if (CellOfMark(Key, value))
+        SetRowFromKey(value);
+    else if (Key == ' ')
+        EditRow(KeyRow(), true);
+    else
+        return;
     Key = 0;
 }
 

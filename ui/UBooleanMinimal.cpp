@@ -22,8 +22,6 @@ using namespace core;
 
 namespace {
 
-constexpr int SearchPollMilliseconds = 100;
-
 // Text with its "%1" replaced by Value.
 std::string Fill(std::string Text, const std::string &Value) {
     const std::size_t at = Text.find("%1");
@@ -47,11 +45,6 @@ std::string LiteralsText(std::int64_t Count) {
 std::string KindText(TResultForm Form) {
     return Form == TResultForm::rfSumOfProducts ? Tr("TFrmBoolean", "Minimal sum of products")
                                                 : Tr("TFrmBoolean", "Minimal product of sums");
-}
-
-bool HasOne(int N) {
-    return std::any_of(std::begin(Table), std::begin(Table) + RowCount(N),
-                       [](std::uint8_t cell) { return cell == cvTrue; });
 }
 
 }  // namespace
@@ -110,6 +103,7 @@ void TFrmBoolean::CreateResultMenu() {
     for (const auto &[notation, caption] : notations) {
         const std::string name = std::string("CopyAs_") + NotationName(notation);
         item(*PopupCopyAs, name.c_str(), caption, "", [this, notation = notation] { CopyResultAs(notation); });
+        FCopyAsCaptions.push_back(caption);
     }
     MemoCopyAs->SetSubMenu(PopupCopyAs);
     MemoCopyAs->SetEnabled(false);
@@ -120,19 +114,43 @@ void TFrmBoolean::CreateResultMenu() {
     };
     MemoResult->SetPopupMenu(PopupMemo);
 
-    TimerSearch = std::make_unique<TTimer>();
-    TimerSearch->SetInterval(SearchPollMilliseconds);
-    TimerSearch->OnTimer = [this] { TimerSearchTimer(); };
+    FSearch.OnProgress = [this] { SearchProgressed(); };
+    FSearch.OnFinished = [this](const TMinimalResult &Result) { ShowSearchResult(Result, false); };
 }
 
-TFrmBoolean::~TFrmBoolean() { StopSearch(); }
+TFrmBoolean::~TFrmBoolean() {
+    FSearch.OnProgress = nullptr;
+    FSearch.OnFinished = nullptr;
+    StopSearch();
+}
 
 void TFrmBoolean::ShowBox(const TBoxState &Box) {
     FBox = Box;
     MemoResult->SetText(Box.Text);
-    MemoResult->SetAccessibleDescription(Box.Description.empty() ? PlainResultDescription() : Box.Description);
-    MemoResult->SetHint(Box.Description);
     MemoCopyAs->SetEnabled(Box.Result.has_value());
+    ShowResultCurrency();
+}
+
+// The text stays as it was shown; what is said about it follows the table.
+void TFrmBoolean::ShowResultCurrency() {
+    const bool earlier = FBox.Result && FBox.Result->Table != State();
+    // Most edits change neither: the menu and the box are left alone.
+    if (FCurrencyShown && FCurrencyShown->first == FBox.Description && FCurrencyShown->second == earlier)
+        return;
+    FCurrencyShown = {FBox.Description, earlier};
+    const std::string note = Tr("TFrmBoolean", "This is the result of an earlier table: the table has changed since.");
+    std::string description = FBox.Description.empty() ? PlainResultDescription() : FBox.Description;
+    std::string hint = FBox.Description;
+    if (earlier) {
+        description += ". " + note;
+        hint = hint.empty() ? note : hint + "\n" + note;
+    }
+    MemoResult->SetAccessibleDescription(description);
+    MemoResult->SetHint(hint);
+    for (int i = 0; i < PopupCopyAs->Count() && i < static_cast<int>(FCopyAsCaptions.size()); ++i) {
+        const std::string &caption = FCopyAsCaptions[static_cast<std::size_t>(i)];
+        PopupCopyAs->Items(i)->SetCaption(earlier ? caption + " " + Tr("TFrmBoolean", "(of an earlier table)") : caption);
+    }
 }
 
 void TFrmBoolean::ShowButtonResult(TResultForm Form) {
@@ -141,7 +159,8 @@ void TFrmBoolean::ShowButtonResult(TResultForm Form) {
     result.Terms.assign(Terms, Terms + TermCount);
     result.NumVars = FNumVars;
     result.Form = Form;
-    result.ConstantOne = HasOne(FNumVars);
+    result.ConstantOne = HasOne(Table, FNumVars);
+    result.Table = State();
     ShowBox({ResultText, "", std::move(result)});
 }
 
@@ -150,39 +169,18 @@ void TFrmBoolean::ShowMinimal(TResultForm Form) {
     if (!Searching())
         FBoxBefore = FBox;
     StopSearch();
-    std::array<std::uint8_t, TableSize> cells{};
-    std::copy_n(std::begin(Table), RowCount(FNumVars), cells.begin());
-    FSearchNumVars = FNumVars;
-    FSearchForm = Form;
-    FSearchConstantOne = HasOne(FNumVars);
-    FSearch = std::make_unique<TExactMinimizer>(FMinimalBudget);
-    // The thread touches only the minimizer, its own copy of the cells and
-    // the result, which is read after join.
-    FSearchThread = std::thread([search = FSearch.get(), result = &FSearchResult, cells, n = FNumVars, Form] {
-        *result = search->Minimize(cells.data(), n, Form);
-    });
+    FSearchTable = State();
+    FSearch.Start(Table, FNumVars, Form, FMinimalBudget);
     const std::string searching = KindText(Form) + ": " + Tr("TFrmBoolean", "searching");
     ShowBox({searching, searching, std::nullopt});
-    TimerSearch->SetEnabled(true);
 }
 
-void TFrmBoolean::TimerSearchTimer() {
-    if (!FSearch) {
-        TimerSearch->SetEnabled(false);
-        return;
-    }
-    const TMinimalProgress progress = FSearch->Progress();
-    if (progress.Done) {
-        FSearchThread.join();
-        FSearch.reset();
-        TimerSearch->SetEnabled(false);
-        ShowSearchResult(FSearchResult, false);
-        return;
-    }
+void TFrmBoolean::SearchProgressed() {
+    const TMinimalProgress progress = FSearch.Progress();
     if (progress.BestTerms < 0)
         return;
     // "Minimal sum of products: 21 terms found, at least 19; searching"
-    std::string text = KindText(FSearchForm) + ": " +
+    std::string text = KindText(FSearch.Form()) + ": " +
                        Fill(Tr("TFrmBoolean", "%1 found"), TermsText(progress.BestTerms)) + ", " +
                        Fill(Tr("TFrmBoolean", "at least %1"), std::to_string(progress.LowerBound)) + "; " +
                        Tr("TFrmBoolean", "searching");
@@ -194,12 +192,14 @@ void TFrmBoolean::TimerSearchTimer() {
 void TFrmBoolean::ShowSearchResult(const TMinimalResult &Result, bool StoppedByEdit) {
     TShownResult shown;
     shown.Terms = Result.Terms;
-    shown.NumVars = FSearchNumVars;
-    shown.Form = FSearchForm;
-    shown.ConstantOne = FSearchConstantOne;
+    shown.NumVars = FSearch.NumVars();
+    shown.Form = FSearch.Form();
+    shown.ConstantOne = HasOne(FSearch.Cells().data(), shown.NumVars);
+    shown.Minimal = true;
+    shown.Table = FSearchTable;
     const int terms = static_cast<int>(Result.Terms.size());
 
-    std::string description = KindText(FSearchForm);
+    std::string description = KindText(shown.Form);
     if (StoppedByEdit && !Result.Proven)
         description += " (" + Tr("TFrmBoolean", "search stopped by an edit; the best found for the table before it") + ")";
     description += ": ";
@@ -227,27 +227,17 @@ void TFrmBoolean::ShowSearchResult(const TMinimalResult &Result, bool StoppedByE
     ShowBox({text, description, std::move(shown)});
 }
 
-void TFrmBoolean::StopSearch() {
-    if (!FSearch)
-        return;
-    FSearch->Cancel();
-    FSearchThread.join();
-    FSearch.reset();
-    TimerSearch->SetEnabled(false);
-}
+void TFrmBoolean::StopSearch() { FSearch.Stop(); }
 
 // The box keeps what the search reached: its best cover, marked as stopped
 // and as the previous table's; before any cover, what the box showed before.
 void TFrmBoolean::SearchTableChanged() {
-    if (!FSearch)
+    if (!Searching())
         return;
-    FSearch->Cancel();
-    FSearchThread.join();
-    const bool found = FSearch->Progress().BestTerms >= 0;
-    FSearch.reset();
-    TimerSearch->SetEnabled(false);
+    const bool found = FSearch.Progress().BestTerms >= 0;
+    const TMinimalResult best = FSearch.Stop();
     if (found)
-        ShowSearchResult(FSearchResult, true);
+        ShowSearchResult(best, true);
     else
         ShowBox(FBoxBefore);
 }

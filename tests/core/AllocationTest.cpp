@@ -29,11 +29,14 @@ using namespace core;
 
 namespace {
 
+TGreedyCover cellsCover;  // static, as a caller of the pure pass keeps it
+
 void RunEveryResultPath(int n) {
     Simplify(n);
     WriteSumOfProducts(n);
     SimplifyProductOfSums(n);
     WriteProductOfSums(n);
+    Simplify(Table, n, TResultForm::rfProductOfSums, cellsCover);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ExpressionParse.h"
 #include "ExpressionWriter.h"
 #include "Minimizer.h"
+#include "RandomTable.h"
 #include "TableText.h"
 #include "TruthTable.h"
 
@@ -8,6 +9,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <random>
+#include <vector>
 
 using namespace core;
 using reference::LoadTable;
@@ -121,4 +125,40 @@ TEST(Examples, ReadBackIsStrictAndCatchesWrongTexts) {
         EXPECT_NE(reference::CheckText(wrong, 3, false), "") << wrong;
     for (const char *wrong : {"(a+c)", "(a+c)(b+c)", "(a+c) (b)", "a+c b+c", "(a+c) (b+c) "})
         EXPECT_NE(reference::CheckText(wrong, 3, true), "") << wrong;
+}
+
+// The buttons' functions on Table are adapters over the greedy pass on a
+// table passed in: both give the same terms and cover for the same cells,
+// and the pure one reads and writes no global.
+TEST(Examples, GreedyPassOnCellsPassedInMatchesTheButtons) {
+    std::mt19937 random(2024);
+    auto cover = std::make_unique<TGreedyCover>();
+    for (int table = 0; table < 400; ++table) {
+        const int n = 1 + table % 8;
+        const TResultForm form = table % 3 == 0 ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts;
+        std::uint8_t cells[TableSize];
+        reference::FillRandomCells(random, cells, TableSize, 30 + table % 40, table % 4 * 10);
+        SCOPED_TRACE(testing::Message() << reference::CellsText(cells, n) << (table % 3 == 0 ? " as POS" : ""));
+
+        std::copy(std::begin(cells), std::end(cells), std::begin(Table));
+        if (form == TResultForm::rfProductOfSums)
+            SimplifyProductOfSums(n);
+        else
+            Simplify(n);
+        const std::vector<TTerm> buttons(Terms, Terms + TermCount);
+        const std::vector<std::uint8_t> buttonCover(Cover, Cover + 256);
+
+        // Globals that the pure pass must leave as they are.
+        std::fill(std::begin(Table), std::end(Table), cvTrue);
+        TermCount = 1;
+        Terms[0] = {1, 1};
+        Simplify(cells, n, form, *cover);
+        EXPECT_EQ(std::vector<TTerm>(cover->Terms, cover->Terms + cover->Count), buttons);
+        for (int row = 0; row < RowCount(n); ++row)
+            EXPECT_EQ(cover->Covered.Has(row), buttonCover[row] == 1) << "row " << row;
+        for (int i = 0; i < cover->Primes.Count; ++i)
+            EXPECT_EQ(cover->Keep[i], std::find(buttons.begin(), buttons.end(), cover->Primes.Terms[i]) != buttons.end());
+        EXPECT_TRUE(std::all_of(std::begin(Table), std::end(Table), [](std::uint8_t c) { return c == cvTrue; }));
+        EXPECT_EQ(TermCount, 1);
+    }
 }

@@ -221,3 +221,146 @@ TEST(TermTexts, ProductsAndSums) {
         EXPECT_EQ(SumText(c.term, c.n), c.sum);
     }
 }
+
+// A term by its letters over N variables, "a/c": the tests' own spelling.
+namespace {
+
+TTerm Term(const std::string &text, int n) {
+    TTerm term{0, 0};
+    bool complement = false;
+    for (const char c : text) {
+        if (c == '/') {
+            complement = true;
+            continue;
+        }
+        const std::uint32_t bit = 1u << (n - 1 - (c - 'a'));
+        term.Mask |= bit;
+        if (!complement)
+            term.Value |= bit;
+        complement = false;
+    }
+    return term;
+}
+
+std::vector<TTerm> TermList(std::initializer_list<const char *> texts, int n) {
+    std::vector<TTerm> terms;
+    for (const char *text : texts)
+        terms.push_back(Term(text, n));
+    return terms;
+}
+
+}  // namespace
+
+TEST(KarnaughMap, NestingLevelsOfOverlappingLoops) {
+    struct Case {
+        std::vector<TTerm> loops;
+        std::vector<int> levels;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {TermList({"a", "/a"}, 3), {0, 0}},                 // apart: both outermost
+        {TermList({"a", "b", "ab"}, 3), {0, 1, 2}},         // all three share ab
+        {TermList({"a", "b", "/a/b"}, 3), {0, 1, 0}},       // /a/b meets neither
+        {TermList({"a", "/a", "b"}, 3), {0, 0, 1}},         // b meets both at level 0
+        {TermList({"ab", "/a/b", "c", "/c"}, 3), {0, 0, 1, 1}},
+        {{{0, 0}, {1, 1}}, {0, 1}},                      // the whole map holds every loop
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(NestingLevels(c.loops), c.levels);
+}
+
+// Badges go only in their loop's cells, never two in one slot, and every
+// loop is numbered while there is a free slot in its cells.
+TEST(KarnaughMap, BadgesTakeFreeSlotsOfTheirLoops) {
+    struct Case {
+        const char *name;
+        int n;
+        std::vector<TTerm> loops;
+        int slots;
+        std::vector<int> unnumbered;  // loops left with no badge; {-1}: not counted
+    };
+    std::vector<TTerm> allPairs;  // every pair of neighbours at 4 variables: 32 loops
+    for (int row = 0; row < 16; ++row) {
+        for (int bit = 0; bit < 4; ++bit) {
+            if (!(row >> bit & 1))
+                allPairs.push_back({0xFu & ~(1u << bit), static_cast<std::uint32_t>(row) & ~(1u << bit)});
+        }
+    }
+    std::vector<TTerm> sixteen;  // 16 loops through row 0 at 4 variables, 1 slot each cell
+    for (std::uint32_t mask = 0; mask < 16; ++mask)
+        sixteen.push_back({mask, 0});
+    const Case cases[] = {
+        {"c + ab", 3, TermList({"c", "ab"}, 3), 1, {}},
+        {"wrapping /d is numbered on both sides", 4, TermList({"/d"}, 4), 2, {}},
+        {"three loops on one cell, one slot", 3, TermList({"abc", "abc", "abc"}, 3), 1, {1, 2}},
+        {"three loops on one cell, two slots", 3, TermList({"abc", "abc", "abc"}, 3), 2, {2}},
+        {"all pairs, more loops than slots", 4, allPairs, 1, {-1}},
+        {"all pairs, two slots", 4, allPairs, 2, {-1}},
+        {"sixteen through row 0", 4, sixteen, 1, {}},
+        {"no slot at all", 3, TermList({"a"}, 3), 0, {0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<TBadge> badges = PlaceBadges(c.loops, c.n, c.slots);
+        std::set<std::pair<int, int>> slotsTaken;
+        std::set<int> numbered;
+        std::set<std::pair<int, std::size_t>> piecesNumbered;
+        for (const TBadge &b : badges) {
+            ASSERT_GE(b.Loop, 0);
+            ASSERT_LT(b.Loop, static_cast<int>(c.loops.size()));
+            const TTerm &loop = c.loops[static_cast<std::size_t>(b.Loop)];
+            EXPECT_EQ((static_cast<std::uint32_t>(b.Row) ^ loop.Value) & loop.Mask, 0u) << "a badge off its loop";
+            EXPECT_GE(b.Slot, 0);
+            EXPECT_LT(b.Slot, c.slots);
+            EXPECT_TRUE(slotsTaken.insert({b.Row, b.Slot}).second) << "row " << b.Row << " slot " << b.Slot << " twice";
+            numbered.insert(b.Loop);
+            // At most one badge in each piece of a loop.
+            const std::vector<TLoopPiece> pieces = LoopPieces(loop, c.n);
+            const TMapPlace at = PlaceOfRow(b.Row, c.n);
+            for (std::size_t p = 0; p < pieces.size(); ++p) {
+                const TLoopPiece &piece = pieces[p];
+                if (piece.MapCol == at.MapCol && piece.MapRow == at.MapRow && at.Col >= piece.Col &&
+                    at.Col < piece.Col + piece.Width && at.Row >= piece.Row && at.Row < piece.Row + piece.Height) {
+                    EXPECT_TRUE(piecesNumbered.insert({b.Loop, p}).second) << "two badges in one piece";
+                }
+            }
+        }
+        std::vector<int> unnumbered;
+        for (int l = 0; l < static_cast<int>(c.loops.size()); ++l) {
+            if (numbered.count(l))
+                continue;
+            unnumbered.push_back(l);
+            // Left out only for want of room: every slot of its cells is taken.
+            const TTerm &loop = c.loops[static_cast<std::size_t>(l)];
+            for (int row = 0; row < RowCount(c.n); ++row) {
+                const bool inLoop = ((static_cast<std::uint32_t>(row) ^ loop.Value) & loop.Mask) == 0;
+                for (int slot = 0; slot < c.slots && inLoop; ++slot)
+                    EXPECT_TRUE(slotsTaken.count({row, slot})) << "loop " << l << " left out beside a free slot";
+            }
+        }
+        if (c.unnumbered != std::vector<int>{-1}) {
+            EXPECT_EQ(unnumbered, c.unnumbered);
+        }
+    }
+    // The wrapping loop has a badge in each of its two pieces.
+    EXPECT_EQ(PlaceBadges(TermList({"/d"}, 4), 4, 1).size(), 2u);
+}
+
+TEST(KarnaughMap, RowRunsOfATerm) {
+    struct Case {
+        TTerm term;
+        int n;
+        std::vector<TRowRun> runs;
+    };
+    const Case cases[] = {
+        {Term("a/bc", 3), 3, {{5, 5}}},
+        {Term("b/c", 3), 3, {{2, 2}, {6, 6}}},
+        {Term("/b", 3), 3, {{0, 1}, {4, 5}}},
+        {Term("/a", 3), 3, {{0, 3}}},
+        {Term("c", 3), 3, {{1, 1}, {3, 3}, {5, 5}, {7, 7}}},
+        {{0, 0}, 4, {{0, 15}}},
+        {Term("ab", 8), 8, {{192, 255}}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RowRuns(c.term, c.n), c.runs) << c.term.Mask << "/" << c.term.Value;
+}

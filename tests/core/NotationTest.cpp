@@ -28,13 +28,7 @@ void SimplifyAs(TResultForm form, int n) {
         InvertTable();
 }
 
-bool HasOne(int n) {
-    for (int row = 0; row < RowCount(n); ++row) {
-        if (Table[row] == cvTrue)
-            return true;
-    }
-    return false;
-}
+bool HasOne(int n) { return core::HasOne(Table, n); }
 
 std::string Written(const char *cells, TResultForm form, TNotation notation) {
     const int n = reference::LoadTable(cells);

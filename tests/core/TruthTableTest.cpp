@@ -95,3 +95,30 @@ TEST(TruthTable, RowTexts) {
     EXPECT_EQ(RowText(-1, 3), "");
     EXPECT_EQ(RowText(256, 8), "");
 }
+
+TEST(TruthTable, MarksOfCells) {
+    struct Case { std::uint8_t cell; char mark; };
+    for (const Case &c : {Case{cvFalse, '0'}, Case{cvTrue, '1'}, Case{cvDontCare, '?'}, Case{7, '?'}, Case{255, '?'}})
+        EXPECT_EQ(CellMark(c.cell), c.mark) << int(c.cell);
+    struct Read { char mark; bool ok; std::uint8_t cell; };
+    const Read reads[] = {{'0', true, cvFalse}, {'1', true, cvTrue}, {'?', true, cvDontCare}, {'x', true, cvDontCare},
+                          {'X', true, cvDontCare}, {'-', true, cvDontCare}, {'2', false, 9}, {' ', false, 9},
+                          {'\0', false, 9}, {'y', false, 9}};
+    for (const Read &r : reads) {
+        std::uint8_t cell = 9;
+        EXPECT_EQ(CellOfMark(r.mark, cell), r.ok) << int(r.mark);
+        EXPECT_EQ(cell, r.cell) << int(r.mark);
+    }
+}
+
+TEST(TruthTable, HasOneLooksAtTheRowsOfNOnly) {
+    std::uint8_t cells[TableSize] = {};
+    EXPECT_FALSE(HasOne(cells, 8));
+    cells[4] = cvTrue;
+    EXPECT_FALSE(HasOne(cells, 2));
+    EXPECT_TRUE(HasOne(cells, 3));
+    cells[4] = cvDontCare;
+    EXPECT_FALSE(HasOne(cells, 8));
+    cells[255] = cvTrue;
+    EXPECT_TRUE(HasOne(cells, 9));  // held at 8
+}

@@ -3,6 +3,8 @@
 # into a temporary folder, and runs lintian on it: no error and no warning.
 # Usage: lintian_test.sh BUILD_DIR
 set -u
+# Skipped, not failed, where lintian is not installed (CTest's skip code).
+command -v lintian > /dev/null || { echo "skipped: lintian is not installed"; exit 77; }
 build=$(realpath "$1")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

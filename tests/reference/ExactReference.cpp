@@ -54,8 +54,8 @@ struct CoverSearch {
 int LiteralCount(const core::TTerm &t) { return static_cast<int>(std::bitset<32>(t.Mask).count()); }
 
 bool PrimeOrderBefore(const core::TTerm &a, const core::TTerm &b) {
-    if (LiteralCount(a) != LiteralCount(b))
-        return LiteralCount(a) < LiteralCount(b);
+    if (reference::LiteralCount(a) != reference::LiteralCount(b))
+        return reference::LiteralCount(a) < reference::LiteralCount(b);
     if (a.Mask != b.Mask)
         return a.Mask > b.Mask;
     return a.Value > b.Value;
@@ -105,7 +105,7 @@ ExactCover ExactMinimum(const std::uint8_t *cells, int N, bool productOfSums) {
     std::vector<int> literals;
     for (const core::TTerm &t : primes) {
         primeCells.push_back(CellsOf(t, rows));
-        literals.push_back(LiteralCount(t));
+        literals.push_back(reference::LiteralCount(t));
     }
     CoverSearch search{primeCells, literals, ones, {}, {}, -1, 0};
     for (int k = 0; k <= static_cast<int>(primes.size()) && search.bestLiterals < 0; ++k)

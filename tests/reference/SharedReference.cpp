@@ -147,7 +147,7 @@ SharedCover SharedMinimum(const std::uint8_t *cells, int N, int outputs) {
     std::vector<std::vector<int>> columnsOfRow(ones.size()), rowsOfColumn(primes.size());
     std::vector<int> literals;
     for (std::size_t c = 0; c < primes.size(); ++c) {
-        literals.push_back(LiteralCount(primes[c]));
+        literals.push_back(reference::LiteralCount(primes[c]));
         for (std::size_t r = 0; r < ones.size(); ++r) {
             const auto &[k, row] = ones[r];
             if (FitsOutput(primes[c], cells, n, k) && Covers(primes[c], row)) {

@@ -95,12 +95,17 @@ private slots:
                                 Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         probe::MessageCatcher catcher;  // closes the message of a bad paste
         int pastes = 0;
+        int undos = 0;  // that changed the table
         for (int event = 0; event < 6000; ++event) {
             const auto tableBefore = TableNow();
             const unsigned kind = random() % 30;
             QString what;
             if (kind >= 20) {
-                form->Widget()->activateWindow();  // the offscreen platform does not after a message box
+                // The offscreen platform leaves no window active after a
+                // message box, and shortcuts reach only an active one.
+                form->Widget()->activateWindow();
+                QVERIFY2(QTest::qWaitForWindowActive(form->Widget()),
+                         qPrintable(QString("event %1: the window is not active again").arg(event)));
                 List()->setFocus();
                 if (kind < 26) {
                     const Qt::Key key = keys[random() % std::size(keys)];
@@ -120,9 +125,16 @@ private slots:
                 } else {
                     // Undo then redo returns to where it was; a copy changes nothing.
                     what = "undo, redo, copy";
+                    const bool couldUndo = form->MenuUndo->Enabled();
                     QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier);
-                    QTest::keyClick(List(), random() % 2 ? Qt::Key_Y : Qt::Key_Z,
-                                    random() % 2 ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+                    const bool undone = TableNow() != tableBefore || form->NumVars() != n;
+                    QVERIFY2(undone == couldUndo,
+                             qPrintable(QString("event %1: undo %2").arg(event).arg(couldUndo ? "did nothing" : "with nothing to undo")));
+                    undos += undone;
+                    if (random() % 2)
+                        QTest::keyClick(List(), Qt::Key_Y, Qt::ControlModifier);
+                    else
+                        QTest::keyClick(List(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
                     QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
                     QVERIFY2(TableNow() == tableBefore && form->NumVars() == n,
                              qPrintable(QString("event %1: undo then redo moved").arg(event)));
@@ -167,6 +179,7 @@ private slots:
         QVERIFY2(pastes > 50 && catcher.Errors() > 50,
                  qPrintable(QString("%1 pastes taken, %2 refused").arg(pastes).arg(catcher.Errors())));
         QVERIFY2(cellChanges > 500, qPrintable(QString("only %1 clicks changed a cell").arg(cellChanges)));
+        QVERIFY2(undos > 100, qPrintable(QString("only %1 undos changed the table").arg(undos)));
     }
 };
 

@@ -1,16 +1,35 @@
 // Drives the Karnaugh map window through its real widgets, with the main
 // window beside it, on Qt's offscreen platform.
+#include "MapPicture.h"
+#include "MapView.h"
+#include "MapWindow.h"
 #include "MessageCatcher.h"
+#include "TermListModel.h"
 #include "WindowProbe.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QMenu>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
 #include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTimer>
 
 #include <bitset>
 #include <memory>
@@ -22,16 +41,22 @@ namespace {
 std::string Cells(int n) {
     std::string text;
     for (int row = 0; row < (1 << n); ++row)
-        text += core::Table[row] == core::cvFalse ? '0' : core::Table[row] == core::cvTrue ? '1' : '?';
+        text += core::CellMark(core::Table[row]);
     return text;
 }
 
 void Load(const char *cells) {
     for (int row = 0; cells[row]; ++row)
-        core::Table[row] = cells[row] == '1' ? core::cvTrue : cells[row] == '?' ? core::cvDontCare : core::cvFalse;
+        core::CellOfMark(cells[row], core::Table[row]);
 }
 
-QPoint Center(const forms::TRect &r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+// The 560-prime function: 1 when 3, 4 or 5 of the 8 inputs are 1.
+void LoadSym345() {
+    for (int row = 0; row < 256; ++row) {
+        const std::size_t ones = std::bitset<8>(static_cast<unsigned>(row)).count();
+        core::Table[row] = ones >= 3 && ones <= 5 ? core::cvTrue : core::cvFalse;
+    }
+}
 
 }  // namespace
 
@@ -40,13 +65,17 @@ class KarnaughTest : public QObject {
 
     std::unique_ptr<TFrmBoolean> form;
 
-    TFrmKarnaugh *Map() const { return form->KarnaughMap(); }
-    QWidget *MapBox() const { return Map()->PbMap->Widget(); }
+    windows::MapWindow *Map() const { return dynamic_cast<windows::MapWindow *>(form->KarnaughMap()); }
+    windows::MapView *MapBox() const { return Map()->mapView(); }
+    QListView *TermList() const { return Map()->termList(); }
 
     void Open() {
+        // The offscreen platform leaves no window active after one closes.
+        form->Widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
         QTest::keyClick(form->Widget(), Qt::Key_K, Qt::ControlModifier);
         QVERIFY(Map());
-        QVERIFY(QTest::qWaitForWindowExposed(Map()->Widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(Map()));
     }
 
     void SetNumVars(int n) {
@@ -56,12 +85,30 @@ class KarnaughTest : public QObject {
             Press(form->Button2);
     }
 
+    // Scrolled into view first, as a user would, when the map is larger
+    // than its room.
     void ClickCell(int row, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(MapBox(), button, {}, Center(Map()->CellRect(row)));
+        const QPoint at = Map()->cellRect(row).center();
+        Map()->mapArea()->ensureVisible(at.x(), at.y());
+        QTest::mouseClick(MapBox(), button, {}, at);
+    }
+
+    // As a screen reader that starts now reads them. (One that runs all
+    // along is told of each change of the list; here nothing runs to be
+    // told, so the list's interface is made afresh.)
+    QStringList SpokenRows() const {
+        if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(TermList()))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(TermList());
+        QStringList texts;
+        for (int child = 0; child < list->childCount(); ++child)
+            texts << list->child(child)->text(QAccessible::Name);
+        return texts;
     }
 
 private slots:
     void init() {
+        core::ClearTable();
         form = std::make_unique<TFrmBoolean>();
         form->Show();
         QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
@@ -71,28 +118,58 @@ private slots:
     void opensOnceAndClosesWithEscape() {
         QVERIFY(!Map());
         Open();
-        TFrmKarnaugh *first = Map();
-        QCOMPARE(first->Widget()->windowTitle(), "Karnaugh map");
-        QVERIFY(first->Widget()->isVisible());
+        windows::MapWindow *first = Map();
+        QCOMPARE(first->windowTitle(), "Karnaugh map");
+        QVERIFY(first->isVisible());
         QCOMPARE(form->Widget()->windowTitle(), QString::fromUtf8("Simplificación de funciones booleanas"));
 
         QTest::keyClick(MapBox(), Qt::Key_Escape);
-        QVERIFY(!first->Widget()->isVisible());
+        QVERIFY(!first->isVisible());
         form->ShowKarnaughMap();
         QCOMPARE(Map(), first);
-        QVERIFY(first->Widget()->isVisible());
+        QVERIFY(first->isVisible());
         // Opening the map leaves the main window as it was.
         QCOMPARE(probe::Memo(*form), "");
         QCOMPARE(form->LBoxTable->ItemIndex(), -1);
     }
 
-    // The two lines of the cost fit their label at the form's font: a fit
-    // that measured them as one long line shrank them to a blur.
+    // Never larger than the screen's room; beside the main window when the
+    // room there takes the whole map at its smallest cells, and then not
+    // scrolled sideways; else where the window manager puts it.
+    void opensWithinTheScreenBesideTheMainWindow_data() {
+        QTest::addColumn<int>("n");
+        for (int n : {3, 6, 8})
+            QTest::addRow("%d variables", n) << n;
+    }
+    void opensWithinTheScreenBesideTheMainWindow() {
+        QFETCH(int, n);
+        SetNumVars(n);
+        // At the screen's left edge: the room on its right takes the whole
+        // map of 3 variables, not of 6 or 8.
+        form->Widget()->move(form->Widget()->screen()->availableGeometry().topLeft());
+        Open();
+        const QRect area = Map()->screen()->availableGeometry();
+        QVERIFY2(area.contains(Map()->frameGeometry()), "the map is larger than the screen");
+        const QRect main = form->Widget()->frameGeometry();
+        const int room = std::max(area.right() - main.right(), main.left() - area.left());
+        const int frame = Map()->frameGeometry().width() - Map()->width();
+        const int whole = Map()->sizeHint().width() - MapBox()->sizeHint().width() +
+                          MapBox()->minimumSizeHint().width() + frame;
+        const bool beside = !Map()->frameGeometry().intersects(main);
+        if (room > whole + 20)
+            QVERIFY2(beside, "the map hides the main window");
+        if (beside) {
+            QTRY_COMPARE(Map()->mapArea()->viewport()->width(), MapBox()->width());
+            QVERIFY(!Map()->mapArea()->horizontalScrollBar()->isVisible());
+        }
+    }
+
+    // The two lines of the cost keep the window's font: no font is shrunk
+    // to fit a place.
     void costLinesKeepTheFormsFont() {
         Open();
-        QWidget *cost = Map()->LblCost->Widget();
-        QVERIFY(static_cast<QLabel *>(cost)->text().contains('\n'));
-        QCOMPARE(cost->font().pixelSize(), Map()->Widget()->font().pixelSize());
+        QVERIFY(Map()->costLabel()->text().contains('\n'));
+        QCOMPARE(Map()->costLabel()->font(), Map()->font());
     }
 
     void resultBoxMenuOpensTheMap() {
@@ -112,49 +189,63 @@ private slots:
         }
         QTRY_VERIFY(!menu->isVisible());
         QVERIFY(Map());
-        QVERIFY(Map()->Widget()->isVisible());
+        QVERIFY(Map()->isVisible());
     }
 
     void followsEveryChangeInTheMainWindow() {
         Open();
-        QCOMPARE(Map()->NumVars(), 3);
-        QCOMPARE(Map()->ExpressionText(), "0");
+        QCOMPARE(Map()->numVars(), 3);
+        QCOMPARE(Map()->expressionText(), "0");
         auto *list = probe::List(*form);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(5)).center());
-        QCOMPARE(Map()->ExpressionText(), "a/bc");
+        QCOMPARE(Map()->expressionText(), "a/bc");
+        QCOMPARE(windows::withoutJoiners(Map()->expressionBox()->toPlainText()), "a/bc");
         Press(form->Button4);  // Inv tab
-        QCOMPARE(Map()->LoopTerms().size(), 3u);
+        QCOMPARE(Map()->loopTerms().size(), 3u);
         Press(form->Button1);  // 4 variables
-        QCOMPARE(Map()->NumVars(), 4);
-        QCOMPARE(Map()->CellRect(15).Width(), Map()->CellRect(0).Width());
+        QCOMPARE(Map()->numVars(), 4);
+        QCOMPARE(Map()->cellRect(15).width(), Map()->cellRect(0).width());
         Press(form->Button5);  // Clr tab
-        QCOMPARE(Map()->ExpressionText(), "0");
+        QCOMPARE(Map()->expressionText(), "0");
         Press(form->Button2);
-        QCOMPARE(Map()->NumVars(), 3);
+        QCOMPARE(Map()->numVars(), 3);
     }
 
     void followsUndoRedoAndPasteAndItsEditsUndo() {
         form->MenuKarnaugh->Click();
         QVERIFY(Map());
-        QVERIFY(QTest::qWaitForWindowExposed(Map()->Widget()));
+        QVERIFY(QTest::qWaitForWindowActive(Map()));
         ClickCell(3);
         ClickCell(7);
-        QCOMPARE(Map()->ExpressionText(), "bc");
+        QCOMPARE(Map()->expressionText(), "bc");
         // Undo and redo work from the map window as from the main one.
         QTest::keyClick(MapBox(), Qt::Key_Z, Qt::ControlModifier);  // one map edit undone
         QCOMPARE(core::Table[7], core::cvFalse);
         QCOMPARE(probe::Rows(*form)[7], "111 0");
-        QCOMPARE(Map()->ExpressionText(), "/abc");
+        QCOMPARE(Map()->expressionText(), "/abc");
         QTest::keyClick(MapBox(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(Map()->ExpressionText(), "bc");
+        QCOMPARE(Map()->expressionText(), "bc");
         form->MenuUndo->Click();
-        QCOMPARE(Map()->ExpressionText(), "/abc");
+        QCOMPARE(Map()->expressionText(), "/abc");
         QTest::keyClick(MapBox(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(Map()->ExpressionText(), "bc");
+        QCOMPARE(Map()->expressionText(), "bc");
         QGuiApplication::clipboard()->setText("0101");
         form->MenuPaste->Click();
-        QCOMPARE(Map()->NumVars(), 2);
-        QCOMPARE(Map()->ExpressionText(), "b");
+        QCOMPARE(Map()->numVars(), 2);
+        QCOMPARE(Map()->expressionText(), "b");
+        // Ctrl+V in the map pastes as the main window does, refusals included.
+        QGuiApplication::clipboard()->setText("0110 1001");
+        QTest::keyClick(MapBox(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Map()->numVars(), 3);
+        QCOMPARE(probe::Rows(*form)[1], "001 1");
+        QCOMPARE(QString::fromStdString(Cells(3)), "01101001");
+        QCOMPARE(Map()->loopTerms().size(), 4u);
+        probe::MessageCatcher catcher;
+        QGuiApplication::clipboard()->setText("0101011");
+        QTest::keyClick(MapBox(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY2(catcher.texts[0].contains("not 7"), qPrintable(catcher.texts[0]));
+        QCOMPARE(Map()->numVars(), 3);
     }
 
     // Ctrl+V in the map window is the main window's paste: every form its
@@ -178,14 +269,14 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, message);
         Open();
-        QCOMPARE(Map()->ExpressionText(), "0");
+        QCOMPARE(Map()->expressionText(), "0");
         probe::MessageCatcher catcher;
         QGuiApplication::clipboard()->setText(text);
         MapBox()->setFocus();
         QTest::keyClick(MapBox(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(form->NumVars(), n);
-        QCOMPARE(Map()->NumVars(), n);
-        QCOMPARE(QString::fromStdString(Map()->ExpressionText()), result);
+        QCOMPARE(Map()->numVars(), n);
+        QCOMPARE(Map()->expressionText(), result);
         if (message.isEmpty()) {
             QCOMPARE(catcher.texts.size(), 0);
         } else {
@@ -195,11 +286,11 @@ private slots:
         if (result == "0")
             return;  // refused: nothing to undo
         // The offscreen platform leaves no window active after a box.
-        Map()->Widget()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(Map()->Widget()));
+        Map()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Map()));
         QTest::keyClick(MapBox(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Map()->NumVars(), 3);
-        QCOMPARE(Map()->ExpressionText(), "0");
+        QCOMPARE(Map()->numVars(), 3);
+        QCOMPARE(Map()->expressionText(), "0");
     }
 
     void cellClicksEditTheRow_data() {
@@ -215,7 +306,7 @@ private slots:
         QFETCH(int, row);
         Open();
         SetNumVars(n);
-        QCOMPARE(Map()->NumVars(), n);
+        QCOMPARE(Map()->numVars(), n);
         ClickCell(row);
         QCOMPARE(core::Table[row], core::cvTrue);
         QCOMPARE(form->LBoxTable->ItemIndex(), row);
@@ -225,7 +316,7 @@ private slots:
         QCOMPARE(core::Table[row], core::cvDontCare);
         ClickCell(row);
         QCOMPARE(core::Table[row], core::cvFalse);
-        QCOMPARE(Map()->FocusedRow(), row);
+        QCOMPARE(Map()->focusedRow(), row);
     }
 
     void clicksOffTheCellsChangeNothing() {
@@ -233,8 +324,10 @@ private slots:
         SetNumVars(8);
         const std::string before = Cells(8);
         QTest::mouseClick(MapBox(), Qt::LeftButton, {}, QPoint(2, 2));
-        const forms::TRect last = Map()->CellRect(128);  // a cell of a sub-map's left column
-        QTest::mouseClick(MapBox(), Qt::LeftButton, {}, QPoint(last.Left - 5, (last.Top + last.Bottom) / 2));
+        const QRect left = Map()->cellRect(128);  // a cell of a sub-map's left column
+        QTest::mouseClick(MapBox(), Qt::LeftButton, {}, QPoint(left.left() - 5, left.center().y()));
+        const QRect top = Map()->cellRect(0);
+        QTest::mouseClick(MapBox(), Qt::LeftButton, {}, QPoint(top.center().x(), top.top() - 5));  // a header
         QCOMPARE(Cells(8), before);
     }
 
@@ -243,13 +336,14 @@ private slots:
         SetNumVars(4);
         ClickCell(0);
         ClickCell(0);  // focus on row 0, back to 0
-        QCOMPARE(Map()->FocusedRow(), 0);
+        QCOMPARE(Map()->focusedRow(), 0);
+        MapBox()->setFocus();
         QTest::keyClick(MapBox(), Qt::Key_Right);  // column cd = 01: row 1
-        QCOMPARE(Map()->FocusedRow(), 1);
+        QCOMPARE(Map()->focusedRow(), 1);
         QTest::keyClick(MapBox(), Qt::Key_Right);  // 11: row 3
-        QCOMPARE(Map()->FocusedRow(), 3);
+        QCOMPARE(Map()->focusedRow(), 3);
         QTest::keyClick(MapBox(), Qt::Key_Down);   // ab = 01: row 7
-        QCOMPARE(Map()->FocusedRow(), 7);
+        QCOMPARE(Map()->focusedRow(), 7);
         QTest::keyClicks(MapBox(), "1");
         QCOMPARE(core::Table[7], core::cvTrue);
         QCOMPARE(form->LBoxTable->ItemIndex(), 7);
@@ -266,7 +360,7 @@ private slots:
         // The focus stops at the map's edge.
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(MapBox(), Qt::Key_Up);
-        QCOMPARE(Map()->FocusedRow(), 3);
+        QCOMPARE(Map()->focusedRow(), 3);
     }
 
     void arrowsCrossIntoTheNextSubMap() {
@@ -274,7 +368,7 @@ private slots:
         SetNumVars(5);
         ClickCell(2);  // the first sub-map's last column
         QTest::keyClick(MapBox(), Qt::Key_Right);
-        QCOMPARE(Map()->FocusedRow(), 16 + 0);  // a=1, the first column
+        QCOMPARE(Map()->focusedRow(), 16 + 0);  // a=1, the first column
     }
 
     void greedyLoops_data() {
@@ -297,13 +391,13 @@ private slots:
         Load(cells.toLatin1().constData());
         SetNumVars(n);
         Open();
-        QCOMPARE(static_cast<int>(Map()->LoopTerms().size()), loops);
+        QCOMPARE(static_cast<int>(Map()->loopTerms().size()), loops);
         if (!expression.isEmpty())
-            QCOMPARE(QString::fromStdString(Map()->ExpressionText()), expression);
+            QCOMPARE(Map()->expressionText(), expression);
         // Every loop holds only 1s and don't-cares, and every 1 is in one.
         for (int row = 0; row < (1 << n); ++row) {
             bool looped = false;
-            for (const core::TTerm &term : Map()->LoopTerms()) {
+            for (const core::TTerm &term : Map()->loopTerms()) {
                 if (((row ^ term.Value) & term.Mask) == 0) {
                     looped = true;
                     QVERIFY(core::Table[row] != core::cvFalse);
@@ -312,126 +406,356 @@ private slots:
             QCOMPARE(looped || core::Table[row] != core::cvTrue, true);
         }
         if (QTest::currentDataTag() == QByteArray("parity: single cells")) {
-            for (const core::TTerm &term : Map()->LoopTerms())
+            for (const core::TTerm &term : Map()->loopTerms())
                 QCOMPARE(core::LiteralCount(term), 3);
         }
         // The same text as the main window's button.
         if (loops > 0 && n > 0) {
             Press(form->ButtonGo);
-            QCOMPARE(probe::Memo(*form), QString::fromStdString(Map()->ExpressionText()));
+            QCOMPARE(probe::Memo(*form), Map()->expressionText());
         }
     }
 
     void productOfSumsLoopsTheZeros() {
         Load("01010111");
         Open();
-        auto *combo = static_cast<QComboBox *>(Map()->CBoxForm->Widget());
+        QComboBox *combo = Map()->formBox();
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(combo->currentIndex(), 1);
         Press(form->Button3);
-        QCOMPARE(QString::fromStdString(Map()->ExpressionText()), probe::Memo(*form));
-        for (const core::TTerm &term : Map()->LoopTerms()) {
+        QCOMPARE(Map()->expressionText(), probe::Memo(*form));
+        for (const core::TTerm &term : Map()->loopTerms()) {
             for (int row = 0; row < 8; ++row) {
                 if (((row ^ term.Value) & term.Mask) == 0)
                     QCOMPARE(core::Table[row], core::cvFalse);
             }
         }
-        QVERIFY(QString::fromStdString(Map()->CostText()).startsWith("as the buttons: 2 terms, 4 literals"));
+        QVERIFY(Map()->costText().startsWith("as the buttons: 2 terms, 4 literals"));
+    }
+
+    // Ctrl+K after a result opens the map on that result's form and kind.
+    void opensOnTheMainWindowsLastResult() {
+        Load("11100111");  // a cycle: the greedy pass keeps four pairs, three suffice
+        probe::List(*form)->setFocus();
+        QTest::keyClick(form->Widget()->windowHandle(), Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), 20000);
+        Open();
+        QCOMPARE(Map()->formBox()->currentIndex(), 1);
+        QCOMPARE(Map()->resultBox()->currentIndex(), 1);
+        QTRY_VERIFY(!Map()->searching());
+        QCOMPARE(Map()->expressionText(), probe::Memo(*form));
+
+        QTest::keyClick(Map(), Qt::Key_Escape);
+        Press(form->ButtonGo);
+        Open();
+        QCOMPARE(Map()->formBox()->currentIndex(), 0);
+        QCOMPARE(Map()->resultBox()->currentIndex(), 0);
+        QCOMPARE(Map()->expressionText(), probe::Memo(*form));
+        QCOMPARE(Map()->loopTerms().size(), 4u);
     }
 
     void minimalBesideTheButtons() {
-        Load("11100111");  // a cycle: the greedy pass keeps four pairs, three suffice
+        Load("11100111");
         Open();
-        QCOMPARE(Map()->LoopTerms().size(), 4u);
-        auto *which = static_cast<QComboBox *>(Map()->CBoxResult->Widget());
+        QCOMPARE(Map()->loopTerms().size(), 4u);
+        QComboBox *which = Map()->resultBox();
         which->setFocus();
         QTest::keyClick(which, Qt::Key_Down);
         QCOMPARE(which->currentIndex(), 1);
-        QTRY_VERIFY(!Map()->Searching());
-        QCOMPARE(Map()->LoopTerms().size(), 3u);
-        QCOMPARE(QString::fromStdString(Map()->CostText()),
-                 "as the buttons: 4 terms, 8 literals\nminimal: 3 terms, 6 literals");
+        QTRY_VERIFY(!Map()->searching());
+        QCOMPARE(Map()->loopTerms().size(), 3u);
+        QCOMPARE(Map()->costText(), "as the buttons: 4 terms, 8 literals\nminimal: 3 terms, 6 literals");
         // An edit starts a new search for the table as it is now.
-        ClickCell(3);  // now 1 except row 4: a + ... no, /a + b + c
-        QTRY_VERIFY(!Map()->Searching());
-        QCOMPARE(Map()->ExpressionText(), "/a + b + c");
-        QCOMPARE(QString::fromStdString(Map()->CostText()),
-                 "as the buttons: 3 terms, 3 literals\nminimal: 3 terms, 3 literals");
+        ClickCell(3);  // now 1 except row 4: /a + b + c
+        QTRY_VERIFY(!Map()->searching());
+        QCOMPARE(Map()->expressionText(), "/a + b + c");
+        QCOMPARE(Map()->costText(), "as the buttons: 3 terms, 3 literals\nminimal: 3 terms, 3 literals");
         // Closing the window stops the search; opening it starts it again.
         QTest::keyClick(MapBox(), Qt::Key_Escape);
-        QVERIFY(!Map()->Searching());
+        QVERIFY(!Map()->searching());
         form->ShowKarnaughMap();
-        QTRY_VERIFY(!Map()->Searching());
-        QCOMPARE(Map()->LoopTerms().size(), 3u);
+        QTRY_VERIFY(!Map()->searching());
+        QCOMPARE(Map()->loopTerms().size(), 3u);
     }
 
+    // Each edit cancels the search before it; the last one, held at its
+    // first step, shows the best cover so far and says so.
     void editsWhileSearchingAtEightVariables() {
-        Load("");
+        LoadSym345();
         Open();
         SetNumVars(8);
-        for (int row = 0; row < 256; ++row)
-            if (std::bitset<8>(row).count() >= 3 && std::bitset<8>(row).count() <= 5)
-                core::Table[row] = core::cvTrue;
-        Map()->CBoxResult->SetItemIndex(1);
-        Press(form->Button4);
-        Press(form->Button4);  // the 560-prime function, by two inversions
-        QVERIFY(Map()->Searching());
+        Map()->search().HoldAtStep(0);
+        Map()->resultBox()->setCurrentIndex(1);
         for (int row : {0x07, 0x0F, 0x1F, 0x3F})
-            ClickCell(row);  // each one cancels the run before it
-        QVERIFY(Map()->Searching());
-        // A long search shows the best cover so far, and says so.
-        QTRY_VERIFY_WITH_TIMEOUT(QString::fromStdString(Map()->CostText()).endsWith(" so far"), 20000);
-        QVERIFY(static_cast<QLabel *>(Map()->LblStatus->Widget())->text().startsWith("Searching for the minimum"));
-        QVERIFY(!Map()->LoopTerms().empty());
+            ClickCell(row);
+        QVERIFY(Map()->searching());
+        QTRY_VERIFY(Map()->search().Held());
+        QTRY_VERIFY(Map()->costText().endsWith(" so far"));
+        QVERIFY2(Map()->statusText().startsWith("Searching for the minimum"), qPrintable(Map()->statusText()));
+        QVERIFY(!Map()->loopTerms().empty());
+        QVERIFY(!Map()->statusLabel()->isHidden());
         QTest::keyClick(MapBox(), Qt::Key_Escape);
-        QVERIFY(!Map()->Searching());
+        QVERIFY(!Map()->searching());
+    }
+
+    // Through the map's window, as the desktop moves the pointer: the main
+    // window may lie under the same point of the screen.
+    void PointAt(QPoint inList) {
+        QTest::mouseMove(Map()->windowHandle(), TermList()->viewport()->mapTo(Map(), inList));
     }
 
     void hoveringATermHighlightsIt() {
         Load("11100111");
         Open();
-        QCOMPARE(Map()->HighlightedTerm(), -1);
-        QWidget *terms = Map()->PbTerms->Widget();
-        QTest::mouseMove(terms, Center(Map()->TermRowRect(2)));
-        QTRY_COMPARE(Map()->HighlightedTerm(), 2);
+        QCOMPARE(Map()->highlightedTerm(), -1);
+        QWidget *terms = TermList()->viewport();
+        PointAt(Map()->termRowRect(2).center());
+        QTRY_COMPARE(Map()->highlightedTerm(), 2);
         // The keyboard: focus the list and step down.
-        QTest::mouseMove(terms, QPoint(terms->width() - 2, terms->height() - 2));
-        QTRY_COMPARE(Map()->HighlightedTerm(), -1);
-        terms->setFocus();
-        QTest::keyClick(terms, Qt::Key_Down);
-        QCOMPARE(Map()->HighlightedTerm(), 1);
+        PointAt(QPoint(terms->width() - 2, terms->height() - 2));
+        QTRY_COMPARE(Map()->highlightedTerm(), -1);
+        TermList()->setFocus();
+        QTest::keyClick(TermList(), Qt::Key_Down);
+        QCOMPARE(Map()->highlightedTerm(), 1);
+        // And the mouse: a click selects, and the selection stays highlighted.
+        QTest::mouseClick(terms, Qt::LeftButton, {}, Map()->termRowRect(3).center());
+        PointAt(QPoint(terms->width() - 2, terms->height() - 2));
+        QTRY_COMPARE(Map()->highlightedTerm(), 3);
+        QCOMPARE(TermList()->currentIndex().row(), 3);
     }
 
-    void savesWhatTheScreenShows() {
+    // A real list: each row read out whole with what it covers, the whole
+    // term in its tooltip when the row is too narrow for it.
+    void termListIsReadOutRowByRow() {
         Load("01010111");
         Open();
+        QCOMPARE(SpokenRows(), QStringList({"term 1 of 2: c, 1 literal, covers rows 1, 3, 5 and 7",
+                                            "term 2 of 2: ab, 2 literals, covers rows 6 and 7"}));
+        Load("1111111111111111111111111111111111111111111111111111111111111111");
+        SetNumVars(6);
+        Press(form->Button4);
+        Press(form->Button4);  // the table shown again, at 6 variables
+        QCOMPARE(SpokenRows(), QStringList({"term 1 of 1: 1, 0 literals, covers every row"}));
+        Load("0101010101010101");
+        SetNumVars(4);
+        QCOMPARE(SpokenRows(), QStringList({"term 1 of 1: d, 1 literal, covers 8 rows from 1 to 15"}));
+        LoadSym345();
+        SetNumVars(8);
+        Press(form->Button4);
+        Press(form->Button4);
+        const QAbstractItemModel *model = TermList()->model();
+        QCOMPARE(model->rowCount(), 92);
+        QCOMPARE(SpokenRows().value(0), "term 1 of 92: abc/d/e/f, 6 literals, covers rows 224 to 227");
+        QVERIFY2(SpokenRows().value(91).startsWith("term 92 of 92: "), qPrintable(SpokenRows().value(91)));
+        // A row too narrow for its term shows it elided, and whole in its tooltip.
+        Map()->resize(Map()->minimumSizeHint());
+        QCoreApplication::processEvents();
+        const QString first = model->index(0, 0).data().toString();
+        QCOMPARE(first, "abc/d/e/f");
+        QCOMPARE(TermList()->textElideMode(), Qt::ElideRight);
+        QVERIFY(model->index(0, 0).data(Qt::ToolTipRole).toString().startsWith(first + "\n"));
+    }
+
+    void badgesNeverCoverAValueOrAnotherBadge() {
+        LoadSym345();
+        Open();
+        SetNumVars(8);
+        const core::TMapGeometry &g = MapBox()->geometry();
+        const std::vector<core::TBadge> &badges = MapBox()->badges();
+        QVERIFY(badges.size() >= Map()->loopTerms().size());
+        QSet<int> numbered;
+        for (std::size_t i = 0; i < badges.size(); ++i) {
+            const core::TRect chip = g.BadgeRect(badges[i].Row, badges[i].Slot);
+            const core::TRect cell = g.CellOfRow(badges[i].Row);
+            QVERIFY(!chip.Empty());
+            QVERIFY(cell.Contains(chip));
+            QVERIFY2(chip.Bottom < g.MarkBaseline(cell) - g.MarkHeight, "a badge over a value");
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY(!chip.Intersects(g.BadgeRect(badges[j].Row, badges[j].Slot)));
+            numbered.insert(badges[i].Loop);
+        }
+        QCOMPARE(numbered.size(), static_cast<int>(Map()->loopTerms().size()));
+    }
+
+    // A loop's line passes behind a row number: no pixel of a loop's colour
+    // within any row number's ink, in the 92 loops of 8 variables.
+    void loopsNeverStrikeARowNumber() {
+        LoadSym345();
+        Open();
+        SetNumVars(8);
+        QCOMPARE(Map()->loopTerms().size(), 92u);
+        // Once the view has taken the size of its 8-variable map.
+        QTRY_VERIFY(MapBox()->width() >= MapBox()->geometry().Width &&
+                    MapBox()->height() >= MapBox()->geometry().Height);
+        const core::TMapGeometry &g = MapBox()->geometry();
+        const QImage image = MapBox()->grab().toImage();
+        QSet<QRgb> loopColours;
+        for (int loop = 0; loop < 92; ++loop)
+            loopColours.insert(windows::loopColor(loop, false).rgb());
+        const QFontMetrics &metrics = MapBox()->fonts().metrics(core::TMapFont::mfSmall, g.SmallPx);
+        const qreal ratio = image.devicePixelRatio();
+        int struck = 0;
+        for (int row = 0; row < 256; ++row) {
+            const core::TRect cell = g.CellOfRow(row);
+            const int right = cell.Right - 3, baseline = g.NumberBaseline(cell);
+            const QRect ink(right - metrics.horizontalAdvance(QString::number(row)), baseline - g.SmallHeight,
+                            metrics.horizontalAdvance(QString::number(row)), g.SmallHeight);
+            QVERIFY(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()).contains(ink));
+            bool hit = false;
+            for (int y = qRound(ink.top() * ratio); y < qRound((ink.bottom() + 1) * ratio) && !hit; ++y)
+                for (int x = qRound(ink.left() * ratio); x < qRound((ink.right() + 1) * ratio) && !hit; ++x)
+                    hit = loopColours.contains(image.pixel(x, y) | 0xFF000000u);
+            struck += hit ? 1 : 0;
+        }
+        QCOMPARE(struck, 0);
+    }
+
+    // Copy and Save give the map alone with its expression and cost under
+    // it, painted by the code that paints the window.
+    void savesTheMapAloneWithItsCaption() {
+        Load("01010111");
+        Open();
+        Map()->resize(1200, 900);
+        QTRY_VERIFY(MapBox()->width() > MapBox()->geometry().Width);
         QTemporaryDir dir;
         const QString svg = dir.filePath("map.svg"), png = dir.filePath("map.PNG");
-        QVERIFY(Map()->SaveMap(svg.toStdString()));
-        QVERIFY(Map()->SaveMap(png.toStdString()));
+        QVERIFY(Map()->saveTo(svg, windows::MapWindow::PictureType::Svg));
+        QVERIFY(Map()->statusText().startsWith("Saved "));
+        QVERIFY(Map()->saveTo(png, windows::MapWindow::PictureType::Png));
         QFile file(svg);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
         QVERIFY(text.contains("<svg"));
         QVERIFY(text.contains("Karnaugh map"));
+        QVERIFY2(text.contains(">c + ab<") || text.contains(">c + ab </"), "the expression is not text in the SVG");
+        QVERIFY(text.contains(">as the buttons give it: 2 terms, 3 literals<") ||
+                text.contains("as the buttons give it: 2 terms, 3 literals"));
+        const std::unique_ptr<windows::MapPicture> picture = Map()->picture();
         const QImage image(png, "PNG");
-        QCOMPARE(image.size(), MapBox()->size() * 2);
+        QCOMPARE(image.size(), picture->size() * 2);
+        // Cropped to the map: its size is the map's, not the window's.
+        QCOMPARE(picture->geometry().Cell, MapBox()->geometry().Cell);
+        QVERIFY(picture->size().width() < MapBox()->width());
+        QVERIFY(picture->size().height() < MapBox()->height());
+        QVERIFY(picture->size().height() > picture->geometry().Height);  // the caption under the map
         // The picture and the screen agree, pixel for pixel at the same scale.
         const QImage screen = MapBox()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage saved = image.scaled(MapBox()->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        const QImage saved = image.scaled(picture->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB32);
-        const QPoint cell = Center(Map()->CellRect(1)) + QPoint(0, Map()->CellRect(1).Height() / 2 - 4);
-        QCOMPARE(saved.pixelColor(cell).name(), screen.pixelColor(cell).name());
+        const auto inCell = [](const core::TMapGeometry &g) {
+            const core::TRect cell = g.CellOfRow(1);
+            return QPoint((cell.Left + cell.Right) / 2, cell.Bottom - 4);
+        };
+        QCOMPARE(saved.pixelColor(inCell(picture->geometry())).name(), screen.pixelColor(inCell(MapBox()->geometry())).name());
 
-        QVERIFY(!Map()->SaveMap(dir.filePath("no/such/folder/map.png").toStdString()));
-        QVERIFY(!Map()->SaveMap(dir.filePath("no/such/folder/map.svg").toStdString()));
-        QVERIFY(static_cast<QLabel *>(Map()->LblStatus->Widget())->text().startsWith("Could not write"));
+        // A huge window: the picture follows the map, capped.
+        Map()->resize(16000, 12000);
+        QCoreApplication::processEvents();
+        const std::unique_ptr<windows::MapPicture> large = Map()->picture();
+        QVERIFY(large->size().width() < 4000);
+        QVERIFY(large->size().width() * large->imageRatio() <= windows::MapPicture::MaxImageSide);
+    }
+
+    void aFailedSaveSaysWhy() {
+        Open();
+        QTemporaryDir dir;
+        probe::MessageCatcher catcher;
+        QVERIFY(!Map()->saveTo(dir.filePath("no/such/folder/map.png"), windows::MapWindow::PictureType::Png));
+        QVERIFY(!Map()->saveTo(dir.filePath("no/such/folder/map.svg"), windows::MapWindow::PictureType::Svg));
+        QCOMPARE(catcher.texts.size(), 2);
+        for (const QString &message : catcher.texts) {
+            QVERIFY2(message.contains("no/such/folder/map."), qPrintable(message));
+            QVERIFY2(message.contains("No such file or directory"), qPrintable(message));
+        }
+        QVERIFY(!QFile::exists(dir.filePath("no")));
+    }
+
+    // Save writes the type chosen in its dialog, and gives a name without
+    // its ending that ending.
+    void saveWritesTheTypeChosenInTheDialog() {
+        Load("01010111");
+        Open();
+        QTemporaryDir dir;
+        bool answered = false;
+        QTimer answer;  // once per pass of the dialog's own loop, until it is there
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || answered)
+                return;
+            answered = true;
+            answer.stop();
+            // The type's list, then the name the window offers.
+            auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+            QCOMPARE(dialog->selectedNameFilter(), "PNG image (*.png)");
+            QCOMPARE(dialog->findChild<QLineEdit *>("fileNameEdit")->text(), "karnaugh-map");
+            auto *buttons = dialog->findChild<QDialogButtonBox *>("buttonBox");
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+        });
+        answer.start();
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());  // where the dialog opens
+        QTest::mouseClick(Map()->saveButton(), Qt::LeftButton);
+        QDir::setCurrent(before);
+        QVERIFY2(answered, "no save dialog");
+        QFile file(dir.filePath("karnaugh-map.png"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), "not saved as karnaugh-map.png");
+        QCOMPARE(file.read(4), QByteArray("\x89PNG"));
+    }
+
+    void copyPutsTheImageAndItsSvgOnTheClipboard() {
+        Load("01010111");
+        Open();
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(Map()->copyButton(), Qt::LeftButton);
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data && data->hasImage());
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        QCOMPARE(image.size(), Map()->picture()->size() * 2);
+        QVERIFY(data->data("image/svg+xml").contains("c + ab"));
+        QCOMPARE(Map()->statusText(), "The map is on the clipboard as an image.");
+    }
+
+    // A long expression wraps between its terms alone, in the window's box
+    // and in the picture's caption: "(a+b+/" never ends a line. What is
+    // copied from the box is the expression as written.
+    void longExpressionsWrapBetweenTerms() {
+        SetNumVars(4);
+        Load("0110100110010110");  // parity: eight terms of four literals
+        Open();
+        Map()->formBox()->setCurrentIndex(1);
+        const QString expression = Map()->expressionText();
+        const QStringList terms = expression.split(' ');
+        QCOMPARE(terms.size(), 8);
+        Map()->resize(Map()->minimumSizeHint());
+        QPlainTextEdit *box = Map()->expressionBox();
+        QTRY_COMPARE(Map()->size(), Map()->minimumSizeHint());
+        QCoreApplication::processEvents();  // the box laid out again at its new width
+        const QTextLayout *layout = box->document()->firstBlock().layout();
+        QVERIFY2(layout->lineCount() > 2, "the box does not wrap: make the test's expression longer");
+        const QString shown = box->document()->firstBlock().text();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString text = windows::withoutJoiners(shown.mid(line.textStart(), line.textLength())).trimmed();
+            QVERIFY2(text.startsWith('(') && text.endsWith(')'), qPrintable(text));
+        }
+        box->setFocus();
+        box->selectAll();
+        box->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), expression);
+
+        const QByteArray svg = Map()->picture()->svg("map");
+        QVERIFY(!QString::fromUtf8(svg).contains(QChar(0x2060)));
+        for (const QString &term : terms)
+            QVERIFY2(svg.contains(term.toUtf8()), qPrintable(term));
     }
 
     void followsAPaletteChange() {
         Open();
-        const QPoint inside = Center(Map()->CellRect(0)) + QPoint(-Map()->CellRect(0).Width() / 2 + 6, 0);
+        const QPoint inside = Map()->cellRect(0).center() + QPoint(-Map()->cellRect(0).width() / 2 + 6, 0);
         const QColor light = MapBox()->grab().toImage().pixelColor(inside);
         const QPalette before = QApplication::palette();
         QPalette dark = before;
@@ -443,13 +767,26 @@ private slots:
         QVERIFY2(light.lightness() > 200, qPrintable(light.name()));
     }
 
+    // Larger cells with a larger window, down to the smallest cells their
+    // texts fit in, and scroll bars only below that.
     void mapScalesWithTheWindow() {
         Open();
         SetNumVars(8);
-        const int before = Map()->CellRect(0).Width();
-        QVERIFY2(before >= 28, "readable at 8 variables at the default size");
-        Map()->Widget()->resize(Map()->Widget()->width() + 400, Map()->Widget()->height() + 300);
-        QTRY_VERIFY(Map()->CellRect(0).Width() > before);
+        Map()->resize(1400, 1000);
+        QTRY_VERIFY(MapBox()->geometry().Cell >= 36);
+        const int before = MapBox()->geometry().Cell;
+        QVERIFY(!Map()->mapArea()->horizontalScrollBar()->isVisible());
+        Map()->resize(Map()->width() + 400, Map()->height() + 300);
+        QTRY_VERIFY(MapBox()->geometry().Cell > before);
+        Map()->resize(Map()->minimumSizeHint());
+        QTRY_COMPARE(MapBox()->geometry().Cell, core::SmallestCell(8, true, 2, MapBox()->fonts()));
+        QTRY_VERIFY(Map()->mapArea()->horizontalScrollBar()->isVisible() ||
+                    Map()->mapArea()->verticalScrollBar()->isVisible());
+        // Without row numbers the texts need less room, never more.
+        Map()->rowNumbersBox()->setFocus();
+        QTest::keyClick(Map()->rowNumbersBox(), Qt::Key_Space);
+        QVERIFY(!Map()->rowNumbersBox()->isChecked());
+        QVERIFY(MapBox()->geometry().Cell <= core::SmallestCell(8, true, 2, MapBox()->fonts()));
     }
 };
 

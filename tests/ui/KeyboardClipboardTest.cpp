@@ -1,6 +1,7 @@
 // The table from the keyboard and the clipboard, undo and redo, and the
 // form's menu, driven with real key and mouse events on the offscreen
 // platform.
+#include "HelpWindow.h"
 #include "MessageCatcher.h"
 #include "ReadError.h"
 #include "UReadMessage.h"
@@ -12,6 +13,8 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QWindow>
 
 #include <memory>
@@ -470,7 +473,7 @@ private slots:
                                        "Copy table Ctrl+Shift+C", "Paste Ctrl+V", "-",
                                        "Minimal sum of products Ctrl+M", "Minimal product of sums Ctrl+Shift+M",
                                        "Karnaugh map... Ctrl+K", "-",
-                                       "About... F1"}));
+                                       "Help... F1", "About... "}));
         QVERIFY(menu->actions()[1]->shortcuts().contains(QKeySequence("Ctrl+Y")));
         menu->close();
     }
@@ -481,6 +484,30 @@ private slots:
         QCOMPARE(catcher.texts.size(), 1);
         QVERIFY(catcher.texts[0].contains(QRegularExpression("\\b\\d+\\.\\d+\\.\\d+\\b")));
         QVERIFY(catcher.texts[0].contains("MIT"));
+    }
+
+    // F1 opens the program's own help: every command with its keys, what
+    // the buttons give, what minimal means, the don't-cares; About is its
+    // button.
+    void f1OpensTheHelpWindow() {
+        QTest::keyClick(form->Widget()->windowHandle(), Qt::Key_F1);
+        auto *help = dynamic_cast<windows::HelpWindow *>(form->HelpWindow());
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QCOMPARE(help->windowTitle(), "Boolean Simplifier help");
+        const QString page = help->page()->toPlainText();
+        for (const char *shown : {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+C", "Ctrl+Shift+C", "Ctrl+V", "Ctrl+M",
+                                  "Ctrl+Shift+M", "Ctrl+K", "F1", "ab+cd", "(a+b)(c+d)", "Inv tab", "Clr tab",
+                                  "fewest terms", "Don't-cares", "more terms than the minimum"})
+            QVERIFY2(page.contains(shown), shown);
+        probe::MessageCatcher catcher;
+        QTest::mouseClick(help->aboutButton(), Qt::LeftButton);
+        QCOMPARE(catcher.texts.size(), 1);
+        QVERIFY(catcher.texts[0].contains("MIT"));
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
     }
 
     void resultBoxKeepsItsOwnCopyOnlyWithASelection() {

@@ -40,8 +40,8 @@ QString Sym345() {
 }
 
 // The slowest for the search of 6,400 seeded random tables, on its sum of
-// products: proving its minimum takes most of a second (ten times that
-// under the sanitizers), so a search is still running when the test looks.
+// products: a search of many steps, for a budget to run out on and for
+// searches stopped at any point of their run.
 const QString HardTable =
     "1110111111110111111111111101111111001111111011111111101111111011111111111111111111101111111111110111"
     "1110111111011111111111111111111111111111111111101101101110111110111011101111111101011011111111100110"
@@ -68,8 +68,12 @@ class MinimalResultTest : public QObject {
         QTest::mouseClick(form->Widget()->windowHandle(), button, {}, widget->mapTo(form->Widget(), at));
     }
 
-    void Shortcut(Qt::KeyboardModifiers keys) {
-        QTest::keyClick(form->Widget()->windowHandle(), Qt::Key_M, keys);
+    void Shortcut(Qt::KeyboardModifiers keys, Qt::Key key = Qt::Key_M) {
+        // A menu closed last leaves no window active on the offscreen
+        // platform, and shortcuts reach only an active one.
+        form->Widget()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+        QTest::keyClick(form->Widget()->windowHandle(), key, keys);
     }
 
     void WaitForResult() {
@@ -228,14 +232,18 @@ private slots:
         QVERIFY(!MemoText().contains(':'));  // the expression alone
     }
 
-    // While a long search runs the window answers and the box shows how far
-    // it got; an edit stops it and keeps its best cover, marked as stopped.
+    // While a search runs the window answers and the box shows how far it
+    // got; an edit stops it and keeps its best cover, marked as stopped and
+    // as the result of an earlier table. The search is held at its first
+    // step, so it is surely still running when the test looks.
     void searchShowsProgressAndAnEditStopsIt() {
         LoadCells(HardTable);
         form->SetNumVars(8);
+        form->MinimalSearch().HoldAtStep(0);
         probe::List(*form)->setFocus();
         Shortcut(Qt::ControlModifier);
         QVERIFY(form->Searching());
+        QTRY_VERIFY(form->MinimalSearch().Held());
         QTRY_VERIFY(MemoText().contains(" terms found, at least "));
         QVERIFY(MemoText().endsWith("; searching"));
         QCOMPARE(Description(), MemoText());
@@ -248,7 +256,58 @@ private slots:
         QVERIFY(!MemoText().isEmpty());
         QVERIFY2(Description().contains("search stopped by an edit"), qPrintable(Description()));
         QVERIFY(Description().contains(", not proven, at least "));
+        QVERIFY2(Description().contains("the result of an earlier table"), qPrintable(Description()));
         QVERIFY(form->MemoCopyAs->Enabled());
+
+        // Back to the table it was searched for: current again.
+        Shortcut(Qt::ControlModifier, Qt::Key_Z);
+        QCOMPARE(form->NumVars(), 8);
+        QVERIFY2(!Description().contains("earlier table"), qPrintable(Description()));
+        QVERIFY(Description().contains("search stopped by an edit"));
+    }
+
+    // The box keeps its text when the table changes, and says whose result
+    // it is: its tooltip, its description and Copy as's entries.
+    void aResultOfAnEarlierTableSaysSo() {
+        LoadCells("01010111");
+        Press(form->ButtonGo);
+        const QString shown = MemoText();
+        auto *copyAs = static_cast<QMenu *>(form->PopupCopyAs->Widget());
+        QCOMPARE(Entries(copyAs).first(), "Plain text");
+        QVERIFY(Memo()->toolTip().isEmpty());
+
+        QTest::mouseClick(probe::List(*form)->viewport(), Qt::LeftButton, {},
+                          probe::List(*form)->visualItemRect(probe::List(*form)->item(0)).center());
+        QCOMPARE(MemoText(), shown);
+        const QString note = "This is the result of an earlier table: the table has changed since.";
+        QCOMPARE(Memo()->toolTip(), note);
+        QVERIFY2(Description().startsWith("The last result") && Description().endsWith(note), qPrintable(Description()));
+        QStringList earlier;
+        for (const char *notation : {"Plain text", "Unicode", "LaTeX", "C", "Python", "Verilog", "VHDL"})
+            earlier << QString(notation) + " (of an earlier table)";
+        QCOMPARE(Entries(copyAs), earlier);
+        ChooseCopyAs(0);
+        QCOMPARE(QGuiApplication::clipboard()->text(), shown);  // still the result shown
+
+        // Undo to its table makes it current again; a new result is current.
+        Shortcut(Qt::ControlModifier, Qt::Key_Z);
+        QVERIFY(Memo()->toolTip().isEmpty());
+        QVERIFY(!Description().contains("earlier"));
+        QCOMPARE(Entries(copyAs).first(), "Plain text");
+        Press(form->Button3);
+        Shortcut(Qt::ControlModifier, Qt::Key_Y);
+        QCOMPARE(Memo()->toolTip(), note);
+        form->MemoMinimalSop->Click();
+        WaitForResult();
+        QVERIFY(!Memo()->toolTip().contains("earlier"));
+    }
+
+    void resultButtonsSayTheyAreFastAndNameTheMinimalOnes() {
+        const QString sop = form->ButtonGo->Widget()->toolTip(), pos = form->Button3->Widget()->toolTip();
+        for (const QString &tip : {sop, pos})
+            QVERIFY2(tip.contains("fast") && tip.contains("more terms than the minimum"), qPrintable(tip));
+        QVERIFY(sop.contains("Ctrl+M") && !sop.contains("Ctrl+Shift+M"));
+        QVERIFY(pos.contains("Ctrl+Shift+M"));
     }
 
     // Searches started and stopped in quick succession, at any point of their
@@ -272,9 +331,11 @@ private slots:
     void closingDuringASearchDoesNotWait() {
         LoadCells(HardTable);
         form->SetNumVars(8);
-        form->MenuMinimalSop->Click();
-        form->MenuMinimalPos->Click();  // the first search is dropped for this one
+        form->MinimalSearch().HoldAtStep(0);
+        form->MenuMinimalPos->Click();
+        form->MenuMinimalSop->Click();  // the first search is dropped for this one
         QVERIFY(form->Searching());
+        QTRY_VERIFY(form->MinimalSearch().Held());
         QElapsedTimer clock;
         clock.start();
         form.reset();

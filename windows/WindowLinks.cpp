@@ -1,0 +1,19 @@
+#include "WindowLinks.h"
+
+#include "HelpWindow.h"
+#include "MapWindow.h"
+#include "TForm.h"
+
+namespace windows {
+
+// The main window's own widget is the new windows' owner: they stay above
+// it and close with it.
+std::unique_ptr<TMapWindowLink> MakeMapWindow(forms::TForm &Owner, TMapHost &Host) {
+    return std::make_unique<MapWindow>(Owner.Widget(), Host);
+}
+
+std::unique_ptr<THelpWindowLink> MakeHelpWindow(forms::TForm &Owner, std::function<void()> OnAbout) {
+    return std::make_unique<HelpWindow>(Owner.Widget(), std::move(OnAbout));
+}
+
+}  // namespace windows
