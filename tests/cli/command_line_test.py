@@ -6,7 +6,8 @@ compiler and by Python), every way of writing a function through arguments
 and standard input alike, standard-input batches whose output lines up with
 their lines, --check's verdicts and statuses, every kind of bad input with
 its status and message, and --help and --version without a display.
-Usage: command_line_test.py BUILD_DIR"""
+Usage: command_line_test.py BUILD_DIR [--fewer-files]; with --fewer-files,
+a third of the random PLA files are tried."""
 
 import os
 import random
@@ -17,6 +18,7 @@ import tempfile
 import time
 
 BUILD = sys.argv[1]
+RANDOM_PLA_FILES = 16 if "--fewer-files" in sys.argv[2:] else 48
 PREFIX = tempfile.mkdtemp()
 failures = []
 
@@ -593,7 +595,7 @@ def test_pla_files():
     r = random.Random(24)
     cases = [("seven segments", SEGMENTS, "fd")]
     cases += [(f"example {e[0]}", [e[0]], "fd") for e in EXAMPLES]
-    for i in range(48):
+    for i in range(RANDOM_PLA_FILES):
         n, m = 1 + i % 8, 1 + (i * 7) % 16
         share = r.choice([0, 0.1, 0.3])
         ones = r.random()

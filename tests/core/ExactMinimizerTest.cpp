@@ -42,7 +42,10 @@ std::string TermsText(const std::vector<TTerm> &terms, int n) {
 // The first thing in which the exact minimizer's result for the cells
 // differs from the reference's, or "" when it is the same proven minimum.
 std::string DifferenceFromReference(const std::uint8_t *cells, int n, TResultForm form) {
-    TExactMinimizer exact;
+    // One minimizer for every table, as the program keeps one: a new one
+    // clears half a megabyte, which under the sanitizers costs more than
+    // the search of a small table.
+    static TExactMinimizer exact;
     const TMinimalResult got = exact.Minimize(cells, n, form);
     const reference::ExactCover want = reference::ExactMinimum(cells, n, form == Pos);
     const std::string where = std::string(form == Pos ? "product of sums" : "sum of products") +
