@@ -4,7 +4,7 @@
 #include "HelpWindow.h"
 #include "MessageCatcher.h"
 #include "ReadError.h"
-#include "UReadMessage.h"
+#include "ReadMessage.h"
 #include "WindowProbe.h"
 
 #include <QAccessible>
