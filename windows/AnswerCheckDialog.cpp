@@ -30,7 +30,8 @@ QListWidget *makeList(const QString &name) {
     list->setWordWrap(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     // Two and a half lines at least: the dialog fits a small screen, and a
-    // list shows that it scrolls.
+    // list shows that it scrolls. Shown even when empty, so that the dialog
+    // keeps its shape as the answer changes.
     list->setMinimumHeight(list->fontMetrics().lineSpacing() * 5 / 2 + 2 * list->frameWidth());
     return list;
 }
@@ -40,24 +41,21 @@ QListWidget *makeList(const QString &name) {
 AnswerCheckDialog::AnswerCheckDialog(QWidget *owner, TFunctionHost &host)
     : QDialog(owner), m_host(host), m_numVars(host.TableNumVars()) {
     setWindowTitle(tr("Check an answer"));
-    auto *prompt = new QLabel(tr("Your answer for the table as it is now: a sum of products, a product of sums or "
+    auto *prompt = new WrappedLabel(tr("Your answer for the table as it is now: a sum of products, a product of sums or "
                                  "any expression, in any notation (a'b + c, (a+c)(b+c), a ∧ ¬b)."));
-    prompt->setWordWrap(true);
     m_answer = new QLineEdit;
     m_answer->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_answer->setAccessibleName(tr("Your answer"));
     m_answer->setClearButtonEnabled(true);
     prompt->setBuddy(m_answer);
-    m_verdict = new QLabel;
-    m_verdict->setWordWrap(true);
+    m_verdict = new WrappedLabel;
     m_verdict->setTextFormat(Qt::PlainText);
     m_verdict->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_verdict->setAccessibleName(tr("Verdict"));
     m_rows = makeList(tr("Rows where the answer differs from the table"));
     m_rows->setAccessibleDescription(tr("A click on a row selects it in the table"));
     m_rows->setToolTip(tr("A click on a row selects it in the table"));
-    m_cost = new QLabel;
-    m_cost->setWordWrap(true);
+    m_cost = new WrappedLabel;
     m_cost->setTextFormat(Qt::PlainText);
     m_cost->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_cost->setAccessibleName(tr("Cost against the minimum"));
@@ -145,8 +143,8 @@ void AnswerCheckDialog::recheck() {
     m_terms->clear();
     const QString text = m_answer->text();
     if (text.trimmed().isEmpty()) {
-        m_verdict->setText(tr("Nothing typed yet."));
-        m_cost->clear();
+        m_verdict->setWrappedText(tr("Nothing typed yet."));
+        m_cost->setWrappedText({});
     } else {
         const QByteArray bytes = text.toUtf8();
         const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
@@ -161,14 +159,12 @@ void AnswerCheckDialog::recheck() {
             showCheck(check);
             m_check = std::move(check);
         } else {
-            m_verdict->setText(QString::fromStdString(ReadErrorMessage(error, view)));
+            m_verdict->setWrappedText(QString::fromStdString(ReadErrorMessage(error, view)));
             m_marked = Utf16Span(text, error.Offset, error.Length);
-            m_cost->clear();
+            m_cost->setWrappedText({});
         }
     }
     MarkSpan(m_answer, m_marked);
-    m_rows->setVisible(m_rows->count() > 0);
-    m_terms->setVisible(m_terms->count() > 0);
     m_cost->setVisible(!m_cost->text().isEmpty());
     m_answer->setAccessibleDescription(m_verdict->text());
 }
@@ -204,7 +200,7 @@ void AnswerCheckDialog::showCheck(const core::TAnswerCheck &check) {
                           tr("Not equal to the table: %1 rows differ. A click on one selects it in the table."));
     if (const std::string renamed = RenamingMessage(check.Answer); !renamed.empty())
         verdict += ' ' + tr("Names read as letters: %1.").arg(QString::fromStdString(renamed));
-    m_verdict->setText(verdict);
+    m_verdict->setWrappedText(verdict);
     for (const core::TRowDifference &difference : check.Differences) {
         auto *item = new QListWidgetItem(tr("%1: yours gives %2, the table says %3")
                                              .arg(rowPlace(difference.Row))
@@ -213,7 +209,7 @@ void AnswerCheckDialog::showCheck(const core::TAnswerCheck &check) {
         item->setData(RowRole, difference.Row);
         m_rows->addItem(item);
     }
-    m_cost->setText(costText(check));
+    m_cost->setWrappedText(costText(check));
 
     if (check.Form == core::TAnswerForm::afOther)
         return;

@@ -57,9 +57,9 @@ private:
     TFunctionHost &m_host;
     int m_numVars = 3;
     QLineEdit *m_answer;
-    QLabel *m_verdict;
+    WrappedLabel *m_verdict;
     QListWidget *m_rows;
-    QLabel *m_cost;
+    WrappedLabel *m_cost;
     QListWidget *m_terms;
     std::optional<core::TAnswerCheck> m_check;
     TextSpan m_marked;

@@ -51,10 +51,9 @@ bool readForWindow(const QByteArray &text, int windowN, core::TReadFunction &rea
 
 FunctionEntryDialog::FunctionEntryDialog(QWidget *owner, TFunctionHost &host) : QDialog(owner), m_host(host) {
     setWindowTitle(tr("Function"));
-    auto *prompt = new QLabel(tr("Type or paste a function: an output column (01010111), rows (101 1, one a "
+    auto *prompt = new WrappedLabel(tr("Type or paste a function: an output column (01010111), rows (101 1, one a "
                                  "line), an index list (m(1,3,5) + d(7)) or an expression (a'b + c, "
                                  "f(x,y,z) = x'y + z)."));
-    prompt->setWordWrap(true);
     m_line = new QLineEdit;
     m_line->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_line->setAccessibleName(tr("Function"));
@@ -62,15 +61,12 @@ FunctionEntryDialog::FunctionEntryDialog(QWidget *owner, TFunctionHost &host) : 
     m_line->setClearButtonEnabled(true);
     m_line->installEventFilter(this);
     prompt->setBuddy(m_line);
-    m_feedback = new QLabel;
-    m_feedback->setWordWrap(true);
-    m_feedback->setTextFormat(Qt::PlainText);
-    m_feedback->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_feedback->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_feedback->setAccessibleName(tr("What was read"));
     // Room for three lines of what was read, so the dialog does not jump as
     // the text changes.
-    m_feedback->setMinimumHeight(3 * m_feedback->fontMetrics().lineSpacing());
+    m_feedback = new WrappedLabel({}, 3 * QFontMetrics(font()).lineSpacing());
+    m_feedback->setTextFormat(Qt::PlainText);
+    m_feedback->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_feedback->setAccessibleName(tr("What was read"));
     m_feedback->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
 
     // Buttons of its own: the standard ones' texts need Qt's translations,
@@ -125,7 +121,7 @@ void FunctionEntryDialog::reread() {
     m_read.reset();
     m_marked = {};
     if (text.trimmed().isEmpty()) {
-        m_feedback->setText(tr("Nothing typed yet."));
+        m_feedback->setWrappedText(tr("Nothing typed yet."));
     } else {
         const QByteArray bytes = text.toUtf8();
         core::TReadFunction read;
@@ -154,10 +150,10 @@ void FunctionEntryDialog::reread() {
                               Counted(zeros, tr("1 zero"), tr("%1 zeros")));
             if (n != m_host.TableNumVars())
                 lines << tr("OK sets N to %1 (it is %2 now).").arg(n).arg(m_host.TableNumVars());
-            m_feedback->setText(lines.join('\n'));
+            m_feedback->setWrappedText(lines.join('\n'));
             m_read = std::move(read);
         } else {
-            m_feedback->setText(QString::fromStdString(ReadErrorMessage(error, {bytes.constData(), static_cast<std::size_t>(bytes.size())})));
+            m_feedback->setWrappedText(QString::fromStdString(ReadErrorMessage(error, {bytes.constData(), static_cast<std::size_t>(bytes.size())})));
             m_marked = Utf16Span(text, error.Offset, error.Length);
         }
     }

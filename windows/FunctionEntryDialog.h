@@ -50,7 +50,7 @@ private:
 
     TFunctionHost &m_host;
     QLineEdit *m_line;
-    QLabel *m_feedback;
+    WrappedLabel *m_feedback;
     QPushButton *m_ok;
     std::optional<core::TReadFunction> m_read;
     TextSpan m_marked;

@@ -5,7 +5,31 @@
 #include <QLineEdit>
 #include <QTextCharFormat>
 
+#include <algorithm>
+
 namespace windows {
+
+WrappedLabel::WrappedLabel(const QString &text, int floor) : QLabel(text), m_floor(floor) {
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fit();
+}
+
+void WrappedLabel::setWrappedText(const QString &text) {
+    setText(text);
+    fit();
+}
+
+void WrappedLabel::resizeEvent(QResizeEvent *event) {
+    QLabel::resizeEvent(event);
+    fit();
+}
+
+void WrappedLabel::fit() {
+    const int height = std::max(m_floor, text().isEmpty() ? 0 : heightForWidth(std::max(width(), 1)));
+    if (height != minimumHeight())
+        setMinimumHeight(height);
+}
 
 TextSpan Utf16Span(const QString &text, std::size_t offset, std::size_t length) {
     const QByteArray bytes = text.toUtf8();

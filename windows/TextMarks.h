@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
 #include <cstddef>
@@ -25,6 +26,23 @@ TextSpan Utf16Span(const QString &text, std::size_t offset, std::size_t length);
 // colour for faults, and colours it; an empty span (start -1) takes the mark
 // away. The line's text, cursor and selection stay as they are.
 void MarkSpan(QLineEdit *line, const TextSpan &span);
+
+// A label whose words wrap, never cut: it asks the layout for the height
+// its text takes at its width (a plain wrapping label in a window of a
+// given size is squeezed below it when the rest asks for room). Floor is
+// the least height it keeps, so that a window does not jump as it changes.
+class WrappedLabel : public QLabel {
+public:
+    explicit WrappedLabel(const QString &text = {}, int floor = 0);
+    void setWrappedText(const QString &text);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fit();
+    int m_floor;
+};
 
 // "1 term" or "%1 terms" filled with count.
 inline QString Counted(int count, const QString &one, const QString &many) {

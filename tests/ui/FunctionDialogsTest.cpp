@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -345,7 +347,6 @@ private slots:
         TypeAnswer(answer);
         QCOMPARE(Checker()->verdictLabel()->text(), verdict);
         QCOMPARE(Items(Checker()->rowList()), rows);
-        QCOMPARE(Checker()->rowList()->isVisible(), !rows.isEmpty());
         QCOMPARE(Items(Checker()->termList()), terms);
         // The minimum comes from a search off the window's thread.
         QTRY_VERIFY(!Checker()->searching());
@@ -408,13 +409,44 @@ private slots:
         QVERIFY(QRegularExpression("^row \\d+ \\([01]{4}\\): ").match(Checker()->rowList()->item(0)->text()).hasMatch());
     }
 
+    // Both open within the screen's room, a small one at scale 2 too, with
+    // their texts unclipped: each label as high as its wrapped text needs.
+    void theDialogsFitTheScreen() {
+        SetTable("01010111");
+        OpenChecker();
+        TypeAnswer("c + a + /a/b/c + ab/c");
+        const QRect room = Checker()->screen()->availableGeometry();
+        for (QDialog *dialog : {static_cast<QDialog *>(Checker()), static_cast<QDialog *>(nullptr)}) {
+            if (!dialog) {
+                Checker()->close();
+                OpenEntry();
+                QTest::keyClicks(Entry()->line(), "f(x,y,z) = x'y + z");
+                dialog = Entry();
+            }
+            QVERIFY(dialog->isVisible());
+            QVERIFY2(dialog->minimumSizeHint().width() <= room.width() &&
+                         dialog->minimumSizeHint().height() <= room.height(),
+                     qPrintable(QString("%1x%2 in %3x%4")
+                                    .arg(dialog->minimumSizeHint().width())
+                                    .arg(dialog->minimumSizeHint().height())
+                                    .arg(room.width())
+                                    .arg(room.height())));
+            QVERIFY(dialog->width() <= room.width() && dialog->height() <= room.height());
+            for (QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+            }
+        }
+    }
+
     void aBadAnswerIsMarked() {
         OpenChecker();
         TypeAnswer("c + (ab");
         QCOMPARE(Checker()->verdictLabel()->text(), "column 5: '(' without ')' in \"c + (ab\"");
         QCOMPARE(Checker()->markedSpan(), (windows::TextSpan{4, 1}));
-        QVERIFY(!Checker()->rowList()->isVisible());
-        QVERIFY(!Checker()->termList()->isVisible());
+        QCOMPARE(Checker()->rowList()->count(), 0);
+        QCOMPARE(Checker()->termList()->count(), 0);
         QCOMPARE(Checker()->costLabel()->text(), "");
     }
 };
