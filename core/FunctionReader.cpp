@@ -159,6 +159,7 @@ bool ReadFunction(std::string_view Text, const TReadOptions &Options, TReadFunct
         for (int letter = static_cast<int>(read.Names.size()); letter < read.NumVars; ++letter)
             read.Names.emplace_back(1, static_cast<char>('a' + letter));
     }
+    read.NamedByHeader = header.Given;
     Function = std::move(read);
     return true;
 }

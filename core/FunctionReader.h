@@ -62,6 +62,8 @@ struct TReadFunction {
     // from a header, or from an expression's own names. Empty when the text
     // names no variable (a column, a list without a header).
     std::vector<std::string> Names;
+    // A header "f(x, y) =" named the variables, and so gave N.
+    bool NamedByHeader = false;
     // rkExpression: the expression, without the don't-cares after it.
     std::vector<TExprNode> Expression;
 };

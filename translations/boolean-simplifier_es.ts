@@ -418,6 +418,256 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
         <source>(of an earlier table)</source>
         <translation>(de una tabla anterior)</translation>
     </message>
+    <message>
+        <source>Function...</source>
+        <translation>Función...</translation>
+    </message>
+    <message>
+        <source>Check an answer...</source>
+        <translation>Comprobar una respuesta...</translation>
+    </message>
+</context>
+<context>
+    <name>windows::AnswerCheckDialog</name>
+    <message>
+        <source>Check an answer</source>
+        <translation>Comprobar una respuesta</translation>
+    </message>
+    <message>
+        <source>Your answer for the table as it is now: a sum of products, a product of sums or any expression, in any notation (a&apos;b + c, (a+c)(b+c), a ∧ ¬b).</source>
+        <translation>Tu respuesta para la tabla tal como está ahora: una suma de productos, un producto de sumas o cualquier expresión, en cualquier notación (a&apos;b + c, (a+c)(b+c), a ∧ ¬b).</translation>
+    </message>
+    <message>
+        <source>Your answer</source>
+        <translation>Tu respuesta</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Veredicto</translation>
+    </message>
+    <message>
+        <source>Rows where the answer differs from the table</source>
+        <translation>Filas en las que la respuesta difiere de la tabla</translation>
+    </message>
+    <message>
+        <source>A click on a row selects it in the table</source>
+        <translation>Un clic en una fila la selecciona en la tabla</translation>
+    </message>
+    <message>
+        <source>Cost against the minimum</source>
+        <translation>Coste frente al mínimo</translation>
+    </message>
+    <message>
+        <source>Terms of the answer</source>
+        <translation>Términos de la respuesta</translation>
+    </message>
+    <message>
+        <source>A click on a term that covers a wrong row selects that row in the table</source>
+        <translation>Un clic en un término que cubre una fila errónea selecciona esa fila en la tabla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>row %1 (%2)</source>
+        <translation>fila %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nothing typed yet.</source>
+        <translation>Aún no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 término</translation>
+    </message>
+    <message>
+        <source>%1 terms</source>
+        <translation>%1 términos</translation>
+    </message>
+    <message>
+        <source>1 literal</source>
+        <translation>1 literal</translation>
+    </message>
+    <message>
+        <source>%1 literals</source>
+        <translation>%1 literales</translation>
+    </message>
+    <message>
+        <source>searching…</source>
+        <translation>buscando…</translation>
+    </message>
+    <message>
+        <source>%1, not proven: no fewer than %2</source>
+        <translation>%1, no demostrado: no menos de %2</translation>
+    </message>
+    <message>
+        <source>Neither a sum of products nor a product of sums, so its terms are not checked. The minimal sum of products: %1.</source>
+        <translation>No es una suma de productos ni un producto de sumas, así que no se comprueban sus términos. La suma de productos mínima: %1.</translation>
+    </message>
+    <message>
+        <source>yours: %1; the minimum: %2</source>
+        <translation>la tuya: %1; el mínimo: %2</translation>
+    </message>
+    <message>
+        <source>Equal to the table on every 0 and 1 row (the don&apos;t-care rows are free).</source>
+        <translation>Igual a la tabla en todas las filas de 0 y 1 (las filas indiferentes son libres).</translation>
+    </message>
+    <message>
+        <source>Not equal to the table: 1 row differs. A click on it selects it in the table.</source>
+        <translation>No es igual a la tabla: difiere 1 fila. Un clic en ella la selecciona en la tabla.</translation>
+    </message>
+    <message>
+        <source>Not equal to the table: %1 rows differ. A click on one selects it in the table.</source>
+        <translation>No es igual a la tabla: difieren %1 filas. Un clic en una la selecciona en la tabla.</translation>
+    </message>
+    <message>
+        <source>Names read as letters: %1.</source>
+        <translation>Nombres leídos como letras: %1.</translation>
+    </message>
+    <message>
+        <source>%1: yours gives %2, the table says %3</source>
+        <translation>%1: la tuya da %2, la tabla dice %3</translation>
+    </message>
+    <message>
+        <source>never 0</source>
+        <translation>nunca es 0</translation>
+    </message>
+    <message>
+        <source>never 1</source>
+        <translation>nunca es 1</translation>
+    </message>
+    <message>
+        <source>not an implicate: it is 0 at %1, where the table says 1</source>
+        <translation>no es un implicado: vale 0 en la %1, donde la tabla dice 1</translation>
+    </message>
+    <message>
+        <source>not an implicant: it covers %1, where the table says 0</source>
+        <translation>no es un implicante: cubre la %1, donde la tabla dice 0</translation>
+    </message>
+    <message>
+        <source>not prime: it grows into %1</source>
+        <translation>no es primo: crece hasta %1</translation>
+    </message>
+    <message>
+        <source>redundant: the other terms give all the 0s it gives</source>
+        <translation>redundante: los demás términos dan todos los 0 que da</translation>
+    </message>
+    <message>
+        <source>redundant: the other terms cover all the 1s it covers</source>
+        <translation>redundante: los demás términos cubren todos los 1 que cubre</translation>
+    </message>
+    <message>
+        <source>term %1, %2: %3</source>
+        <translation>término %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Every sum is a prime implicate and none is redundant.</source>
+        <translation>Cada suma es un implicado primo y ninguna es redundante.</translation>
+    </message>
+    <message>
+        <source>Every term is a prime implicant and none is redundant.</source>
+        <translation>Cada término es un implicante primo y ninguno es redundante.</translation>
+    </message>
+</context>
+<context>
+    <name>windows::FunctionEntryDialog</name>
+    <message>
+        <source>An output column</source>
+        <translation>Una columna de salidas</translation>
+    </message>
+    <message>
+        <source>Rows of a table</source>
+        <translation>Filas de una tabla</translation>
+    </message>
+    <message>
+        <source>An index list</source>
+        <translation>Una lista de índices</translation>
+    </message>
+    <message>
+        <source>An expression</source>
+        <translation>Una expresión</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>Type or paste a function: an output column (01010111), rows (101 1, one a line), an index list (m(1,3,5) + d(7)) or an expression (a&apos;b + c, f(x,y,z) = x&apos;y + z).</source>
+        <translation>Escribe o pega una función: una columna de salidas (01010111), filas (101 1, una por línea), una lista de índices (m(1,3,5) + d(7)) o una expresión (a&apos;b + c, f(x,y,z) = x&apos;y + z).</translation>
+    </message>
+    <message>
+        <source>Up and Down bring back the functions set before</source>
+        <translation>Arriba y Abajo recuperan las funciones fijadas antes</translation>
+    </message>
+    <message>
+        <source>What was read</source>
+        <translation>Lo que se ha leído</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Set the table to this function, as one step that Undo takes back</source>
+        <translation>Fijar la tabla a esta función, como un solo paso que Deshacer revierte</translation>
+    </message>
+    <message>
+        <source>Nothing typed yet.</source>
+        <translation>Aún no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 of N = %2, the letter %3.</source>
+        <translation>%1 de N = %2, la letra %3.</translation>
+    </message>
+    <message>
+        <source>%1 of N = %2, the letters %3.</source>
+        <translation>%1 de N = %2, las letras %3.</translation>
+    </message>
+    <message>
+        <source>Names read as letters: %1.</source>
+        <translation>Nombres leídos como letras: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3.</source>
+        <translation>%1, %2 y %3.</translation>
+    </message>
+    <message>
+        <source>1 one</source>
+        <translation>1 uno</translation>
+    </message>
+    <message>
+        <source>%1 ones</source>
+        <translation>%1 unos</translation>
+    </message>
+    <message>
+        <source>1 don&apos;t-care</source>
+        <translation>1 indiferente</translation>
+    </message>
+    <message>
+        <source>%1 don&apos;t-cares</source>
+        <translation>%1 indiferentes</translation>
+    </message>
+    <message>
+        <source>1 zero</source>
+        <translation>1 cero</translation>
+    </message>
+    <message>
+        <source>%1 zeros</source>
+        <translation>%1 ceros</translation>
+    </message>
+    <message>
+        <source>OK sets N to %1 (it is %2 now).</source>
+        <translation>Aceptar pone N a %1 (ahora es %2).</translation>
+    </message>
 </context>
 <context>
     <name>windows::HelpWindow</name>
@@ -568,6 +818,14 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Set the table from a function typed or pasted in any form</source>
+        <translation>Fijar la tabla con una función escrita o pegada en cualquier forma</translation>
+    </message>
+    <message>
+        <source>Check an answer against the table</source>
+        <translation>Comprobar una respuesta frente a la tabla</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,18 @@ void TFrmBoolean::ShowHelp() {
     FrmHelp->Open();
 }
 
+void TFrmBoolean::ShowFunctionEntry() {
+    if (!FrmFunction)
+        FrmFunction = windows::MakeFunctionEntry(*this, *this);
+    FrmFunction->Open();
+}
+
+void TFrmBoolean::ShowAnswerCheck() {
+    if (!FrmCheck)
+        FrmCheck = windows::MakeAnswerCheck(*this, *this);
+    FrmCheck->Open();
+}
+
 void TFrmBoolean::EditCell(int Row, windows::TCellEdit Edit) {
     using windows::TCellEdit;
     if (Row < 0 || Row >= RowCount(FNumVars))

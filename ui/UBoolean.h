@@ -21,7 +21,7 @@
 // The main window: the truth table as a list of rows, the number of
 // variables with its two arrows, the result buttons and the result box.
 // The windows it opens (windows/) reach it as their host.
-class TFrmBoolean : public forms::TForm, private windows::TMapHost {
+class TFrmBoolean : public forms::TForm, private windows::TMapHost, private windows::TFunctionHost {
 public:
     TFrmBoolean();
     ~TFrmBoolean() override;  // a running search is cancelled and waited for
@@ -47,6 +47,8 @@ public:
     forms::TMenuItem *MenuCopyTable;
     forms::TMenuItem *MenuPaste;
     forms::TMenuItem *MenuKarnaugh;   // opens the Karnaugh map window
+    forms::TMenuItem *MenuFunction;   // Ctrl+E: the function entry dialog
+    forms::TMenuItem *MenuCheckAnswer;  // Ctrl+Shift+E: the answer check dialog
     forms::TMenuItem *MenuAboutLine;  // the separator above Help and About
     forms::TMenuItem *MenuHelp;       // F1: the help window
     forms::TMenuItem *MenuAbout;
@@ -85,12 +87,26 @@ public:
     void CopyColumn();  // the outputs as one line, "01010111"
     void CopyTable();   // tab-separated with a header line, for spreadsheets
     void Paste() override;  // the clipboard's table, or a message that says what is wrong
+    // Sets the table to the function's cells and N, as one undo step (none
+    // when nothing changes), after which the result box's currency follows
+    // as after any edit: what a paste does once it has read its text, and
+    // what the function dialog's OK does.
+    void SetFunction(const core::TReadFunction &Function) override;
+    // Selects the row in the list, scrolled into view, changing nothing.
+    void SelectRow(int Row) override;
 
     // Opens the Karnaugh map window beside this one, or raises it, on the
     // form and kind of the result the box shows.
     void ShowKarnaughMap();
     windows::TMapWindowLink *KarnaughMap() const { return FrmKarnaugh.get(); }
     void ShowHelp() override;  // F1
+    // "Function..." (Ctrl+E): a function typed or pasted in any form the
+    // reader takes, set as the table on OK.
+    void ShowFunctionEntry();
+    windows::TFunctionEntryLink *FunctionEntry() const { return FrmFunction.get(); }
+    // "Check an answer..." (Ctrl+Shift+E): an expression checked against the table.
+    void ShowAnswerCheck();
+    windows::TAnswerCheckLink *AnswerCheck() const { return FrmCheck.get(); }
     windows::THelpWindowLink *HelpWindow() const { return FrmHelp.get(); }
     // Starts the search for the proven minimum of the table in Form, off the
     // window's thread; the box says how it goes and then shows the result.
@@ -163,6 +179,9 @@ private:
     void EditCell(int Row, windows::TCellEdit Edit) override;
     std::unique_ptr<windows::TMapWindowLink> FrmKarnaugh;  // made when first opened
     std::unique_ptr<windows::THelpWindowLink> FrmHelp;     // likewise
+    int TableNumVars() const override { return FNumVars; }
+    std::unique_ptr<windows::TFunctionEntryLink> FrmFunction;  // likewise
+    std::unique_ptr<windows::TAnswerCheckLink> FrmCheck;       // likewise
     TBoxState FBox;        // what the box shows now
     TBoxState FBoxBefore;  // and before the running search began
     std::vector<std::string> FCopyAsCaptions;  // the Copy as entries, for a current result

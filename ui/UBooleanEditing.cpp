@@ -8,7 +8,7 @@
 #include "TableClipboard.h"
 #include "Translate.h"
 #include "TruthTable.h"
-#include "UReadMessage.h"
+#include "ReadMessage.h"
 
 #include <algorithm>
 #include <iterator>
@@ -62,6 +62,8 @@ void TFrmBoolean::TableChanged() {
     MenuRedo->SetEnabled(FHistory.CanRedo());
     if (FrmKarnaugh)
         FrmKarnaugh->TableChanged(FNumVars);
+    if (FrmCheck)
+        FrmCheck->TableChanged(FNumVars);
     SearchTableChanged();
     ShowResultCurrency();
 }
@@ -177,15 +179,25 @@ void TFrmBoolean::Paste() {
                    TMsgDlgType::mtError, Tr("TFrmBoolean", "Paste"));
         return;
     }
-    const TTableState before = State();
-    std::copy_n(read.Cells.begin(), RowCount(read.NumVars), std::begin(Table));
-    TTableState pasted = CurrentTableState(read.NumVars);
-    ShowState(pasted);
-    Commit(before);
+    SetFunction(read);
     // The list shows a, b, c: say which letter each of the text's names became.
     if (const std::string renamed = RenamingMessage(read); !renamed.empty())
         MessageDlg(FillIn(Tr("TFrmBoolean", "The table is set; the names are read as letters: %1."), {renamed}, ""),
                    TMsgDlgType::mtInformation, Tr("TFrmBoolean", "Paste"));
+}
+
+void TFrmBoolean::SetFunction(const TReadFunction &Function) {
+    if (Function.NumVars < MinVars || Function.NumVars > MaxVars)
+        return;
+    const TTableState before = State();
+    std::copy_n(Function.Cells.begin(), RowCount(Function.NumVars), std::begin(Table));
+    ShowState(CurrentTableState(Function.NumVars));
+    Commit(before);
+}
+
+void TFrmBoolean::SelectRow(int Row) {
+    if (Row >= 0 && Row < LBoxTable->Count())
+        LBoxTable->SetItemIndex(Row);
 }
 
 void TFrmBoolean::MenuAboutClick() {

@@ -101,6 +101,8 @@ QString HelpWindow::pageHtml() {
     html += row(tr("Minimal sum of products"), keys(QKeySequence(Qt::CTRL | Qt::Key_M)));
     html += row(tr("Minimal product of sums"), keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)));
     html += row(tr("Karnaugh map"), keys(QKeySequence(Qt::CTRL | Qt::Key_K)));
+    html += row(tr("Set the table from a function typed or pasted in any form"), keys(QKeySequence(Qt::CTRL | Qt::Key_E)));
+    html += row(tr("Check an answer against the table"), keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)));
     html += row(tr("This help"), keys(QKeySequence(Qt::Key_F1)));
     html += row(tr("Set the selected row's output and go to the next row"),
                 "0 &nbsp; 1 &nbsp; ? &nbsp; x &nbsp; X &nbsp; -");

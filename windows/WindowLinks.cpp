@@ -1,5 +1,7 @@
 #include "WindowLinks.h"
 
+#include "AnswerCheckDialog.h"
+#include "FunctionEntryDialog.h"
 #include "HelpWindow.h"
 #include "MapWindow.h"
 #include "TForm.h"
@@ -14,6 +16,14 @@ std::unique_ptr<TMapWindowLink> MakeMapWindow(forms::TForm &Owner, TMapHost &Hos
 
 std::unique_ptr<THelpWindowLink> MakeHelpWindow(forms::TForm &Owner, std::function<void()> OnAbout) {
     return std::make_unique<HelpWindow>(Owner.Widget(), std::move(OnAbout));
+}
+
+std::unique_ptr<TFunctionEntryLink> MakeFunctionEntry(forms::TForm &Owner, TFunctionHost &Host) {
+    return std::make_unique<FunctionEntryDialog>(Owner.Widget(), Host);
+}
+
+std::unique_ptr<TAnswerCheckLink> MakeAnswerCheck(forms::TForm &Owner, TFunctionHost &Host) {
+    return std::make_unique<AnswerCheckDialog>(Owner.Widget(), Host);
 }
 
 }  // namespace windows

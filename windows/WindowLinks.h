@@ -4,6 +4,7 @@
 // is written against forms/, which keeps Qt out of its code; what it sees
 // of these windows is this plain C++, with no Qt type, while the windows
 // behind it are plain Qt Widgets.
+#include "FunctionReader.h"
 #include "Minimizer.h"
 
 #include <functional>
@@ -67,5 +68,47 @@ public:
 
 // Made hidden, a window of Owner's; its About button runs OnAbout.
 std::unique_ptr<THelpWindowLink> MakeHelpWindow(forms::TForm &Owner, std::function<void()> OnAbout);
+
+// What the function and answer dialogs ask of the main window. They read
+// core::Table as the map does, and change it only through here.
+class TFunctionHost {
+public:
+    // The window's number of variables: the N a text that gives none takes
+    // where that matters, and the N of the table an answer is checked on.
+    virtual int TableNumVars() const = 0;
+    // Sets the table to the function's cells and its N as one undo step,
+    // as a paste does.
+    virtual void SetFunction(const core::TReadFunction &Function) = 0;
+    // Selects the row in the main window's list, as a click on it does
+    // without changing it.
+    virtual void SelectRow(int Row) = 0;
+
+protected:
+    ~TFunctionHost() = default;
+};
+
+// "Function...": one line where any form the function reader takes is
+// typed or pasted, what was read shown as it is typed; OK sets the table.
+class TFunctionEntryLink {
+public:
+    virtual ~TFunctionEntryLink() = default;
+    virtual void Open() = 0;  // shows it, on an empty line, modal to the main window
+};
+
+// Made hidden, a dialog of Owner's; it keeps its texts while it lives.
+std::unique_ptr<TFunctionEntryLink> MakeFunctionEntry(forms::TForm &Owner, TFunctionHost &Host);
+
+// "Check an answer...": an expression typed for the table, checked against
+// it, its cost against the proven minimum, and each faulty term.
+class TAnswerCheckLink {
+public:
+    virtual ~TAnswerCheckLink() = default;
+    virtual void Open() = 0;  // shows and raises it
+    // The table or the number of variables changed: the answer is checked again.
+    virtual void TableChanged(int N) = 0;
+};
+
+// Made hidden, a window of Owner's beside which it opens.
+std::unique_ptr<TAnswerCheckLink> MakeAnswerCheck(forms::TForm &Owner, TFunctionHost &Host);
 
 }  // namespace windows

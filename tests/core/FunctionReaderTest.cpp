@@ -90,6 +90,13 @@ TEST(FunctionReader, ReadsColumnsRowsAndTables) {
     EXPECT_EQ(ReadText("01\n10").function.Kind, TReadKind::rkColumn);
     EXPECT_EQ(ReadText("0 1\n1 1").function.Kind, TReadKind::rkRows);
     EXPECT_EQ(ReadText("f(p, q) = 0110").function.Names, (std::vector<std::string>{"p", "q"}));
+    // Whether a header gave N: the entry dialog gives the window's N to a
+    // text that does not.
+    EXPECT_TRUE(ReadText("f(p, q) = 0110").function.NamedByHeader);
+    EXPECT_TRUE(ReadText("f(x, y) = x + y").function.NamedByHeader);
+    EXPECT_FALSE(ReadText("f = x + y").function.NamedByHeader);
+    EXPECT_FALSE(ReadText("x + y").function.NamedByHeader);
+    EXPECT_FALSE(ReadText("m(1, 3)").function.NamedByHeader);
 }
 
 TEST(FunctionReader, ReadsIndexLists) {

@@ -4,7 +4,7 @@
 #include "HelpWindow.h"
 #include "MessageCatcher.h"
 #include "ReadError.h"
-#include "UReadMessage.h"
+#include "ReadMessage.h"
 #include "WindowProbe.h"
 
 #include <QAccessible>
@@ -472,8 +472,8 @@ private slots:
         QCOMPARE(entries, QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "-", "Copy column Ctrl+C",
                                        "Copy table Ctrl+Shift+C", "Paste Ctrl+V", "-",
                                        "Minimal sum of products Ctrl+M", "Minimal product of sums Ctrl+Shift+M",
-                                       "Karnaugh map... Ctrl+K", "-",
-                                       "Help... F1", "About... "}));
+                                       "Karnaugh map... Ctrl+K", "Function... Ctrl+E",
+                                       "Check an answer... Ctrl+Shift+E", "-", "Help... F1", "About... "}));
         QVERIFY(menu->actions()[1]->shortcuts().contains(QKeySequence("Ctrl+Y")));
         menu->close();
     }

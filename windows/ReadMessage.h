@@ -8,7 +8,9 @@
 
 // The function reader's messages in the window's language: the same
 // templates and arguments as core/ReadError.h's English ones, translated in
-// the context "ReadError".
+// the context "ReadError". The main window's paste and the function and
+// answer dialogs all say them with these; plain C++, so that the main
+// window, which sees no Qt, uses them too.
 
 // A fault's template, translated: "%1 without %2".
 std::string FaultMessageTemplate(core::TReadFault Fault);
