@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <set>
 
 namespace core {
 
@@ -932,7 +933,8 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
 }
 
 bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Cap, std::vector<int> &First,
-                         std::int64_t &Found, std::vector<std::vector<int>> *Covers) {
+                         std::int64_t &Found, std::vector<std::vector<int>> *Covers,
+                         const std::vector<int> *Witness) {
     const std::vector<signed char> base = FState;
     FThorough = std::find(FThoroughParts.begin(), FThoroughParts.end(), Part) != FThoroughParts.end();
     FMode = TMode::mdCount;
@@ -958,6 +960,18 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     FCountUntil = Covers != nullptr ? std::numeric_limits<std::int64_t>::max() : start + OrderedCountSteps;
     FAbandoned = false;
     CountNode(Part, 0);
+    // Where the covers are many, the search can walk long between two of
+    // them, while one column swapped for another of the same cost that
+    // covers the rows only it covered gives another cover at once: past the
+    // cap by swaps, the count needs only the earliest.
+    if (FAbandoned && !FLimits.Stopped && Witness != nullptr && !Witness->empty()) {
+        const std::int64_t swapped = CoversBySwaps(Part, *Witness, FCap);
+        if (swapped > FCap && !FLimits.Stopped) {
+            FAbandoned = false;
+            FFound = swapped;
+            First = FirstCover(Part, Target, *Witness);
+        }
+    }
     if (FAbandoned && !FLimits.Stopped) {
         FAbandoned = false;
         FFound = 0;
@@ -978,6 +992,43 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     FChosen.clear();
     FState = base;
     return !FLimits.Stopped;
+}
+
+// The covers of a part at the witness's cost that single swaps reach from
+// it: a column of a cover changed for an open one of the same literals that
+// covers every row of the part the cover has only through it. Stops past
+// Cap of them; the witness is the first.
+std::int64_t TCoverSearch::CoversBySwaps(const CellSet &Part, const std::vector<int> &Witness, std::int64_t Cap) {
+    std::vector<int> open;
+    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
+        if (FState[c] == 0 && !(FRows[c] & Part).Empty())
+            open.push_back(c);
+    }
+    std::set<std::vector<int>> met{Witness};
+    std::vector<std::vector<int>> waiting{Witness};
+    while (!waiting.empty() && static_cast<std::int64_t>(met.size()) <= Cap && FLimits.Step()) {
+        const std::vector<int> cover = std::move(waiting.back());
+        waiting.pop_back();
+        for (std::size_t i = 0; i < cover.size() && static_cast<std::int64_t>(met.size()) <= Cap; ++i) {
+            CellSet others;
+            for (std::size_t j = 0; j < cover.size(); ++j) {
+                if (j != i)
+                    others |= FRows[cover[j]];
+            }
+            const CellSet alone = Part & ~others;
+            for (const int d : open) {
+                if (FCost[d] != FCost[cover[i]] || !Within(alone, FRows[d]) ||
+                    std::binary_search(cover.begin(), cover.end(), d))
+                    continue;
+                std::vector<int> swapped = cover;
+                swapped[i] = d;
+                std::sort(swapped.begin(), swapped.end());
+                if (met.insert(swapped).second)
+                    waiting.push_back(std::move(swapped));
+            }
+        }
+    }
+    return static_cast<std::int64_t>(met.size());
 }
 
 // The first cover of a part at cost Target in the order of sorted column

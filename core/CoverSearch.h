@@ -101,8 +101,10 @@ public:
     // the earliest in the order of their sorted column lists as First. False
     // when stopped. With Covers, the covers are enumerated in that order and
     // every one counted is also listed there (at most Cap of them).
+    // Witness, when given, is a cover of the part at cost Target.
     bool Count(const CellSet &Part, TCoverCost Target, std::int64_t Cap, std::vector<int> &First,
-               std::int64_t &Found, std::vector<std::vector<int>> *Covers = nullptr);
+               std::int64_t &Found, std::vector<std::vector<int>> *Covers = nullptr,
+               const std::vector<int> *Witness = nullptr);
 
     // A quick cover of a part, no redundant column: the start of Solve.
     std::vector<int> GreedyCover(const CellSet &Part, TCoverCost &CoverCost) const;
@@ -141,6 +143,7 @@ private:
     void CountNode(CellSet Uncovered, int Literals);
     void CountRowsNode(CellSet Uncovered, int Literals);
     std::int64_t LeaveOutTwins(int Column, const CellSet &Uncovered);
+    std::int64_t CoversBySwaps(const CellSet &Part, const std::vector<int> &Witness, std::int64_t Cap);
     void CountBelow(int Column, std::int64_t Twins, const CellSet &Uncovered, int Literals,
                     void (TCoverSearch::*Node)(CellSet, int));
     std::vector<int> FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness);

@@ -220,7 +220,7 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
         std::int64_t found = 0;
         const std::int64_t cap = FKeepWorking ? MaxSolutions : more ? 0 : MaxSolutions / solutions;
         complete = search.Count(search.Parts[p], partCost[p], cap, first, found,
-                                FKeepWorking ? &partCovers[p] : nullptr);
+                                FKeepWorking ? &partCovers[p] : nullptr, &partBest[p]);
         if (complete && !first.empty())
             partBest[p] = first;
         if (found > cap) {
