@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -311,7 +312,16 @@ StepsWindow::StepsWindow(QWidget *owner, TStepsHost &host) : QWidget(owner, Qt::
     layout->addWidget(m_expressionLine);
     layout->addWidget(m_statusLabel);
     layout->addWidget(m_busy);
-    layout->addWidget(m_sections, 1);
+    // On a small screen the open sections scroll together. The scroll bar is
+    // always there, so the width of the word-wrapped notes never changes
+    // with it (which could resize them back and forth).
+    auto *sectionsArea = new QScrollArea;
+    sectionsArea->setWidget(m_sections);
+    sectionsArea->setWidgetResizable(true);
+    sectionsArea->setFrameShape(QFrame::NoFrame);
+    sectionsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    sectionsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(sectionsArea, 1);
     layout->addLayout(buttons);
 
     connect(m_formBox, &QComboBox::currentIndexChanged, this, [this] { scheduleBuild(); });
@@ -370,7 +380,9 @@ void StepsWindow::Open(const std::optional<TResultKind> &kind) {
         if (screen) {
             const QRect area = screen->availableGeometry();
             const QSize frame = owner ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
-            size = size.boundedTo(area.size() - frame).expandedTo(minimumSizeHint());
+            // A tenth of the room kept for a frame not yet known (a window
+            // manager may tell it only once the main window is drawn).
+            size = size.boundedTo(area.size() * 9 / 10 - frame).expandedTo(minimumSizeHint());
             resize(size);
             // Beside the main window when there is room there, else where the window manager puts it.
             if (owner) {
@@ -666,7 +678,7 @@ void StepsWindow::showCombination(const core::TWorking &w) {
                                   "of ones. Entries that combine with another into the next column are greyed; the "
                                   "others are the prime implicants."));
     m_combinationView->show();
-    m_combination->setHorizontalHeaderLabels({tr("Implicant"), tr("Rows"), tr("Combined")});
+    m_combination->setHorizontalHeaderLabels({tr("Implicant"), tr("Rows"), tr("State")});
     const QFont fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
     int entries = 0;
