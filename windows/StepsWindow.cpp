@@ -119,9 +119,14 @@ QWidget *page(std::initializer_list<QWidget *> widgets, QWidget *stretched) {
 
 int header(QTableView *view) { return view->horizontalHeader()->sizeHint().height(); }
 
+// At least five rows show (fewer when it has fewer), so that an open
+// section reads: the sections scroll together when they need more room.
 void capHeight(QTableView *view) {
     const int rows = view->verticalHeader()->length();
-    view->setMaximumHeight(header(view) + rows + 2 * view->frameWidth() + view->horizontalScrollBar()->sizeHint().height());
+    const int five = std::min(rows, 5 * view->verticalHeader()->defaultSectionSize());
+    const int chrome = header(view) + 2 * view->frameWidth() + view->horizontalScrollBar()->sizeHint().height();
+    view->setMinimumHeight(chrome + five);
+    view->setMaximumHeight(chrome + rows);
 }
 
 // Sizes a table's columns to their texts, from font metrics; the widest a
