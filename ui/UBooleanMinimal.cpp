@@ -75,12 +75,12 @@ void TFrmBoolean::CreateResultMenu() {
                           "Ctrl+Shift+M", minimalPos, MenuAboutLine);
     const auto showMap = [this] { ShowKarnaughMap(); };
     MenuKarnaugh = item(*PopupMenu1, "MenuKarnaugh", Tr("TFrmBoolean", "Karnaugh map..."), "Ctrl+K", showMap, MenuAboutLine);
+    const auto showSteps = [this] { ShowSteps(); };
+    MenuSteps = item(*PopupMenu1, "MenuSteps", Tr("TFrmBoolean", "Steps..."), "Ctrl+T", showSteps, MenuAboutLine);
     MenuFunction = item(*PopupMenu1, "MenuFunction", Tr("TFrmBoolean", "Function..."), "Ctrl+E",
                         [this] { ShowFunctionEntry(); }, MenuAboutLine);
     MenuCheckAnswer = item(*PopupMenu1, "MenuCheckAnswer", Tr("TFrmBoolean", "Check an answer..."), "Ctrl+Shift+E",
                            [this] { ShowAnswerCheck(); }, MenuAboutLine);
-    const auto showSteps = [this] { ShowSteps(); };
-    MenuSteps = item(*PopupMenu1, "MenuSteps", Tr("TFrmBoolean", "Steps..."), "Ctrl+T", showSteps, MenuAboutLine);
 
     // The box's menu shows the same shortcuts; the form's menu and the box
     // itself (Ctrl+C, Ctrl+A) are what answer them.
