@@ -2,6 +2,7 @@
 // and the map beside it, on Qt's offscreen platform.
 #include "MapWindow.h"
 #include "StepsWindow.h"
+#include "TApplication.h"
 #include "WindowProbe.h"
 #include "WorkingReport.h"
 
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -207,6 +210,30 @@ private slots:
         ExpectShown(shown);
     }
 
+    // On the screen it is given (a 1024 x 600 one at scale 1 and 2, in
+    // English and in Spanish, as ctest runs it): at 8 variables, every
+    // section open, the window and its least size are within the screen's
+    // room, and the open sections scroll within it.
+    void fitsTheScreen() {
+        Load("0110100110010110");
+        SetNumVars(8);
+        Keys(form->Widget(), Qt::Key_M, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->Searching(), 20000);
+        Open();
+        for (QWidget *page : {Steps()->cellsPage(), Steps()->primesPage(), Steps()->combinationPage(),
+                              Steps()->chartPage(), Steps()->reductionsPage(), Steps()->corePage(),
+                              Steps()->solutionsPage()})
+            Steps()->setSectionOpen(page, true);
+        QTest::qWait(50);
+        const QRect area = Steps()->screen()->availableGeometry();
+        QVERIFY2(area.contains(Steps()->geometry()),
+                 qPrintable(QString("%1,%2 %3x%4").arg(Steps()->x()).arg(Steps()->y()).arg(Steps()->width()).arg(Steps()->height())));
+        QVERIFY(Steps()->minimumSizeHint().width() <= area.width());
+        QVERIFY(Steps()->minimumSizeHint().height() <= area.height());
+        QVERIFY(Steps()->saveButton()->isVisible());
+        QVERIFY(Steps()->rect().contains(Steps()->saveButton()->geometry()));
+    }
+
     // Save report writes the core's report in the format of the name's ending.
     void savesTheReport_data() {
         QTest::addColumn<QString>("name");
@@ -233,5 +260,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(StepsWindowTest)
+int main(int argc, char **argv) {
+    forms::TApplication application(argc, argv);  // the language of the system's locale, as at start
+    if (!application.Initialize())
+        return 1;
+    StepsWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "StepsWindowTest.moc"
