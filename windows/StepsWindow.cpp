@@ -465,6 +465,7 @@ void StepsWindow::build() {
         return;
     m_pending = false;
     stopRuns();
+    m_done.clear();
     const TResultKind chosen = kind();
     const core::TWorkingKind workingKind = chosen.Minimal ? core::TWorkingKind::wkMinimal : core::TWorkingKind::wkGreedy;
     const unsigned generation = ++m_generation;
@@ -490,16 +491,16 @@ void StepsWindow::build() {
 void StepsWindow::runFinished(Run *run) {
     if (m_run.get() == run) {
         const Working working = run->watcher.result();
-        m_run.reset();
+        m_done.push_back(std::move(m_run));  // not deleted inside its watcher's signal
         showWorking(working);
         return;
     }
     // A stale one: dropped unheard, once its thread is done with it.
     const auto stale = std::find_if(m_stale.begin(), m_stale.end(), [run](const auto &r) { return r.get() == run; });
     if (stale != m_stale.end()) {
-        stale->release();
+        // Not deleted here, inside its watcher's signal: at the next build.
+        m_done.push_back(std::move(*stale));
         m_stale.erase(stale);
-        QMetaObject::invokeMethod(this, [run] { delete run; }, Qt::QueuedConnection);
     }
 }
 

@@ -135,6 +135,7 @@ private:
     unsigned m_generation = 0;      // of the newest build; an older one is stale
     std::unique_ptr<Run> m_run;     // the build off the thread, if any
     std::vector<std::unique_ptr<Run>> m_stale;  // cancelled, left to end on their threads
+    std::vector<std::unique_ptr<Run>> m_done;   // stale ones that ended, deleted at the next build
     std::shared_ptr<const core::TWorking> m_working;
 
     QComboBox *m_formBox;
