@@ -1,6 +1,9 @@
 // Times the window at 8 variables on Qt's offscreen platform: rebuilding the
-// list, a result button from the press to the text painted, a row click.
+// list, a result button from the press to the text painted, a row click,
+// and the Steps window on the minimal kind, from the change of the table to
+// its working shown and painted (built off the window's thread).
 #include "BenchFunctions.h"
+#include "StepsWindow.h"
 #include "TruthTable.h"
 #include "UBoolean.h"
 
@@ -58,6 +61,25 @@ void RowClick(benchmark::State &state) {
     }
 }
 
+// From the table changed to the working built off the thread, every
+// section filled and the window painted.
+void StepsMinimal(benchmark::State &state, const BenchFunction *function) {
+    ShowFormAtEightVariables();
+    LoadFunction(*function);
+    form->ShowSteps();
+    auto *steps = dynamic_cast<windows::StepsWindow *>(form->StepsWindow());
+    steps->Open(windows::TResultKind{core::TResultForm::rfSumOfProducts, true});
+    if (!QTest::qWaitForWindowExposed(steps))
+        qWarning("the Steps window was not shown; the figures may leave out painting");
+    for (auto _ : state) {
+        form->TableChanged();
+        while (steps->building())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        steps->repaint();
+    }
+    steps->close();
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -75,6 +97,12 @@ int main(int argc, char **argv) {
                 ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RegisterBenchmark("Window/RowClick", RowClick)->Unit(benchmark::kMicrosecond);
+    for (const BenchFunction &function : BenchFunctions()) {
+        if (function.name.rfind("random", 0) == 0)
+            benchmark::RegisterBenchmark(("Window/StepsMinimal/" + function.name).c_str(), StepsMinimal, &function)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -426,6 +426,18 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
         <source>Check an answer...</source>
         <translation>Comprobar una respuesta...</translation>
     </message>
+    <message>
+        <source>Steps...</source>
+        <translation>Pasos...</translation>
+    </message>
+    <message>
+        <source>more than %1</source>
+        <translation>más de %1</translation>
+    </message>
+    <message>
+        <source>solution %1 of %2</source>
+        <translation>solución %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>windows::AnswerCheckDialog</name>
@@ -827,6 +839,22 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
         <source>Check an answer against the table</source>
         <translation>Comprobar una respuesta frente a la tabla</translation>
     </message>
+    <message>
+        <source>Steps: how the result is found</source>
+        <translation>Pasos: cómo se halla el resultado</translation>
+    </message>
+    <message>
+        <source>Next minimal solution, in the Steps window</source>
+        <translation>Solución mínima siguiente, en la ventana de pasos</translation>
+    </message>
+    <message>
+        <source>Previous minimal solution, in the Steps window</source>
+        <translation>Solución mínima anterior, en la ventana de pasos</translation>
+    </message>
+    <message>
+        <source>The Steps window shows how the result is found, section by section: the cells to cover, the prime implicants and (up to 6 variables) the combination table they come from, the prime chart with its essential primes, then the greedy pass or, for a minimal result, the reductions, the cyclic core and every minimal solution. Choosing a solution shows it in the result box and on the map; %1 and %2 show the next and the previous one. It can save or copy the working as a report, in English, as plain text, Markdown, LaTeX or HTML.</source>
+        <translation>La ventana de pasos muestra cómo se halla el resultado, sección a sección: las celdas que cubrir, los implicantes primos y (hasta 6 variables) la tabla de combinaciones de la que salen, la tabla de primos con sus primos esenciales, y después la pasada voraz o, para un resultado mínimo, las reducciones, el núcleo cíclico y todas las soluciones mínimas. Al elegir una solución se muestra en el cuadro del resultado y en el mapa; %1 y %2 muestran la siguiente y la anterior. Puede guardar o copiar el desarrollo como un informe, en inglés, en texto plano, Markdown, LaTeX o HTML.</translation>
+    </message>
 </context>
 <context>
     <name>windows::MapWindow</name>
@@ -1001,6 +1029,608 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
     <message>
         <source>The map could not be saved to %1: %2.</source>
         <translation>No se pudo guardar el mapa en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado en %1</translation>
+    </message>
+</context>
+<context>
+    <name>windows::PrimeChartModel</name>
+    <message>
+        <source>%1 (%2) does not cover row %3</source>
+        <translation>%1 (%2) no cubre la fila %3</translation>
+    </message>
+    <message>
+        <source>%1 (%2) is the only prime that covers row %3: it is essential</source>
+        <translation>%1 (%2) es el único primo que cubre la fila %3: es esencial</translation>
+    </message>
+    <message>
+        <source>%1 (%2) covers row %3</source>
+        <translation>%1 (%2) cubre la fila %3</translation>
+    </message>
+    <message>
+        <source>essential</source>
+        <translation>esencial</translation>
+    </message>
+    <message>
+        <source>Row %1 makes a prime essential: only one prime covers it</source>
+        <translation>La fila %1 hace esencial a un primo: solo un primo la cubre</translation>
+    </message>
+</context>
+<context>
+    <name>windows::StepsWindow</name>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Sum of products: covers the 1 cells</source>
+        <translation>Suma de productos: cubre las celdas a 1</translation>
+    </message>
+    <message>
+        <source>Product of sums: covers the 0 cells</source>
+        <translation>Producto de sumas: cubre las celdas a 0</translation>
+    </message>
+    <message>
+        <source>Form of the result</source>
+        <translation>Forma del resultado</translation>
+    </message>
+    <message>
+        <source>As the buttons give it</source>
+        <translation>Como lo dan los botones</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Which result</source>
+        <translation>Qué resultado</translation>
+    </message>
+    <message>
+        <source>The buttons&apos; fast result, every prime then the redundant ones dropped, or the proven minimum: the fewest terms, then the fewest literals</source>
+        <translation>El resultado rápido de los botones, todos los primos y luego quitados los redundantes, o el mínimo demostrado: el menor número de términos y después de literales</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Expression of the result</source>
+        <translation>Expresión del resultado</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Trabajando</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Celdas</translation>
+    </message>
+    <message>
+        <source>Prime implicants</source>
+        <translation>Implicantes primos</translation>
+    </message>
+    <message>
+        <source>Combination table</source>
+        <translation>Tabla de combinaciones</translation>
+    </message>
+    <message>
+        <source>Prime chart</source>
+        <translation>Tabla de primos</translation>
+    </message>
+    <message>
+        <source>Greedy pass</source>
+        <translation>Pasada voraz</translation>
+    </message>
+    <message>
+        <source>Reductions</source>
+        <translation>Reducciones</translation>
+    </message>
+    <message>
+        <source>Cyclic core and search</source>
+        <translation>Núcleo cíclico y búsqueda</translation>
+    </message>
+    <message>
+        <source>Minimal solutions</source>
+        <translation>Soluciones mínimas</translation>
+    </message>
+    <message>
+        <source>Choose a solution to show it in the main window and on the map; %1 and %2 show the next and the previous one.</source>
+        <translation>Elija una solución para mostrarla en la ventana principal y en el mapa; %1 y %2 muestran la siguiente y la anterior.</translation>
+    </message>
+    <message>
+        <source>Previous solution</source>
+        <translation>Solución anterior</translation>
+    </message>
+    <message>
+        <source>Show the previous minimal solution in the main window (%1)</source>
+        <translation>Mostrar la solución mínima anterior en la ventana principal (%1)</translation>
+    </message>
+    <message>
+        <source>Next solution</source>
+        <translation>Solución siguiente</translation>
+    </message>
+    <message>
+        <source>Show the next minimal solution in the main window (%1)</source>
+        <translation>Mostrar la solución mínima siguiente en la ventana principal (%1)</translation>
+    </message>
+    <message>
+        <source>Sections of the working</source>
+        <translation>Secciones del desarrollo</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>Guardar informe...</translation>
+    </message>
+    <message>
+        <source>Save the working as a report, in English: plain text, Markdown, LaTeX or HTML, by the file name&apos;s ending</source>
+        <translation>Guardar el desarrollo como informe, en inglés: texto plano, Markdown, LaTeX o HTML, según la terminación del nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Copy report</source>
+        <translation>Copiar informe</translation>
+    </message>
+    <message>
+        <source>Copy the working as a report, in English, in the format chosen</source>
+        <translation>Copiar el desarrollo como informe, en inglés, en el formato elegido</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Texto simple</translation>
+    </message>
+    <message>
+        <source>Markdown</source>
+        <translation>Markdown</translation>
+    </message>
+    <message>
+        <source>LaTeX</source>
+        <translation>LaTeX</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Working it out for the table as it is now: searching for the minimum...</source>
+        <translation>Desarrollando la tabla tal como está ahora: buscando el mínimo...</translation>
+    </message>
+    <message>
+        <source>Working it out for the table as it is now...</source>
+        <translation>Desarrollando la tabla tal como está ahora...</translation>
+    </message>
+    <message>
+        <source>Minimal product of sums</source>
+        <translation>Producto de sumas mínimo</translation>
+    </message>
+    <message>
+        <source>Product of sums as the buttons give it</source>
+        <translation>Producto de sumas como lo dan los botones</translation>
+    </message>
+    <message>
+        <source>Minimal sum of products</source>
+        <translation>Suma de productos mínima</translation>
+    </message>
+    <message>
+        <source>Sum of products as the buttons give it</source>
+        <translation>Suma de productos como la dan los botones</translation>
+    </message>
+    <message>
+        <source>the constant %1</source>
+        <translation>la constante %1</translation>
+    </message>
+    <message>
+        <source>1 term</source>
+        <translation>1 término</translation>
+    </message>
+    <message>
+        <source>%1 terms</source>
+        <translation>%1 términos</translation>
+    </message>
+    <message>
+        <source>1 literal</source>
+        <translation>1 literal</translation>
+    </message>
+    <message>
+        <source>%1 literals</source>
+        <translation>%1 literales</translation>
+    </message>
+    <message>
+        <source>not proven</source>
+        <translation>no demostrado</translation>
+    </message>
+    <message>
+        <source>%1, %2 variables: %3</source>
+        <translation>%1, %2 variables: %3</translation>
+    </message>
+    <message>
+        <source>row %1: don&apos;t-care</source>
+        <translation>fila %1: indiferente</translation>
+    </message>
+    <message>
+        <source>row %1: a 0 to cover</source>
+        <translation>fila %1: un 0 que cubrir</translation>
+    </message>
+    <message>
+        <source>row %1: a 1 to cover</source>
+        <translation>fila %1: un 1 que cubrir</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>1 zero to cover</source>
+        <translation>1 cero que cubrir</translation>
+    </message>
+    <message>
+        <source>%1 zeros to cover</source>
+        <translation>%1 ceros que cubrir</translation>
+    </message>
+    <message>
+        <source>1 one to cover</source>
+        <translation>1 uno que cubrir</translation>
+    </message>
+    <message>
+        <source>%1 ones to cover</source>
+        <translation>%1 unos que cubrir</translation>
+    </message>
+    <message>
+        <source>Cells: %1, %2</source>
+        <translation>Celdas: %1, %2</translation>
+    </message>
+    <message>
+        <source>1 don&apos;t-care</source>
+        <translation>1 indiferente</translation>
+    </message>
+    <message>
+        <source>%1 don&apos;t-cares</source>
+        <translation>%1 indiferentes</translation>
+    </message>
+    <message>
+        <source>for row %1</source>
+        <translation>por la fila %1</translation>
+    </message>
+    <message>
+        <source>essential: the only prime that covers row %1</source>
+        <translation>esencial: el único primo que cubre la fila %1</translation>
+    </message>
+    <message>
+        <source>%1, a term of the result</source>
+        <translation>%1, un término del resultado</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Prime</source>
+        <translation>Primo</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Término</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Patrón</translation>
+    </message>
+    <message>
+        <source>Literals</source>
+        <translation>Literales</translation>
+    </message>
+    <message>
+        <source>Essential</source>
+        <translation>Esencial</translation>
+    </message>
+    <message>
+        <source>Rows covered</source>
+        <translation>Filas cubiertas</translation>
+    </message>
+    <message>
+        <source>Don&apos;t-cares used</source>
+        <translation>Indiferentes usadas</translation>
+    </message>
+    <message>
+        <source>Prime implicants: %1</source>
+        <translation>Implicantes primos: %1</translation>
+    </message>
+    <message>
+        <source>bold: the terms of the result</source>
+        <translation>en negrita: los términos del resultado</translation>
+    </message>
+    <message>
+        <source>The combination table is left out beyond %1 variables: at %2 variables it could hold thousands of implicants. The primes are found the same way.</source>
+        <translation>La tabla de combinaciones se omite por encima de %1 variables: con %2 variables podría tener miles de implicantes. Los primos se hallan de la misma forma.</translation>
+    </message>
+    <message>
+        <source>Combination table: left out beyond %1 variables</source>
+        <translation>Tabla de combinaciones: omitida por encima de %1 variables</translation>
+    </message>
+    <message>
+        <source>Column k holds the implicants with k variables left out, grouped by their count of ones. Entries that combine with another into the next column are greyed; the others are the prime implicants.</source>
+        <translation>La columna k tiene los implicantes con k variables eliminadas, agrupados por su número de unos. Las entradas que se combinan con otra en la columna siguiente están en gris; las demás son los implicantes primos.</translation>
+    </message>
+    <message>
+        <source>Implicant</source>
+        <translation>Implicante</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Columna %1: %2</translation>
+    </message>
+    <message>
+        <source>the cells</source>
+        <translation>las celdas</translation>
+    </message>
+    <message>
+        <source>1 variable left out</source>
+        <translation>1 variable eliminada</translation>
+    </message>
+    <message>
+        <source>%1 variables left out</source>
+        <translation>%1 variables eliminadas</translation>
+    </message>
+    <message>
+        <source>1 one</source>
+        <translation>1 uno</translation>
+    </message>
+    <message>
+        <source>%1 ones</source>
+        <translation>%1 unos</translation>
+    </message>
+    <message>
+        <source>combined: not prime</source>
+        <translation>combinado: no es primo</translation>
+    </message>
+    <message>
+        <source>prime %1</source>
+        <translation>primo %1</translation>
+    </message>
+    <message>
+        <source>Combination table: %1 implicants in %2 columns</source>
+        <translation>Tabla de combinaciones: %1 implicantes en %2 columnas</translation>
+    </message>
+    <message>
+        <source>No prime is essential: two primes or more cover every row.</source>
+        <translation>Ningún primo es esencial: dos primos o más cubren cada fila.</translation>
+    </message>
+    <message>
+        <source>Tinted: the columns of the %1 and the rows that make them essential (the primes&apos; list says which).</source>
+        <translation>Coloreadas: las columnas de %1 y las filas que los hacen esenciales (la lista de primos dice cuáles).</translation>
+    </message>
+    <message>
+        <source>1 essential prime</source>
+        <translation>1 primo esencial</translation>
+    </message>
+    <message>
+        <source>%1 essential primes</source>
+        <translation>%1 primos esenciales</translation>
+    </message>
+    <message>
+        <source>× the prime covers the row; ● it is the only one that does.</source>
+        <translation>× el primo cubre la fila; ● es el único que la cubre.</translation>
+    </message>
+    <message>
+        <source>Prime chart: %1 rows, %2 primes, %3 essential</source>
+        <translation>Tabla de primos: %1 filas, %2 primos, %3 esenciales</translation>
+    </message>
+    <message>
+        <source>only it covers row %1</source>
+        <translation>solo él cubre la fila %1</translation>
+    </message>
+    <message>
+        <source>row %1 by %2</source>
+        <translation>la fila %1 por %2</translation>
+    </message>
+    <message>
+        <source>it covers no row</source>
+        <translation>no cubre ninguna fila</translation>
+    </message>
+    <message>
+        <source>its rows are covered by the others: %1</source>
+        <translation>los demás cubren sus filas: %1</translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation>se queda</translation>
+    </message>
+    <message>
+        <source>dropped</source>
+        <translation>se quita</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Decision</source>
+        <translation>Decisión</translation>
+    </message>
+    <message>
+        <source>Why</source>
+        <translation>Por qué</translation>
+    </message>
+    <message>
+        <source>Greedy pass, from the last prime found to the first: %1 kept, %2 dropped</source>
+        <translation>Pasada voraz, del último primo hallado al primero: %1 se quedan, %2 se quitan</translation>
+    </message>
+    <message>
+        <source>essential prime</source>
+        <translation>primo esencial</translation>
+    </message>
+    <message>
+        <source>%1 is the only prime left that covers row %2: every cover takes it</source>
+        <translation>%1 es el único primo que queda que cubre la fila %2: toda cobertura lo toma</translation>
+    </message>
+    <message>
+        <source>row dropped</source>
+        <translation>fila quitada</translation>
+    </message>
+    <message>
+        <source>row %1 is dropped: every prime left that covers row %2 covers it too</source>
+        <translation>se quita la fila %1: todo primo que queda que cubre la fila %2 la cubre también</translation>
+    </message>
+    <message>
+        <source>prime dropped</source>
+        <translation>primo quitado</translation>
+    </message>
+    <message>
+        <source>%1 is dropped: %2 covers every row left that it covers, with fewer literals</source>
+        <translation>se quita %1: %2 cubre todas las filas que quedan que él cubre, con menos literales</translation>
+    </message>
+    <message>
+        <source>%1 is dropped: it covers no row left</source>
+        <translation>se quita %1: no cubre ninguna fila de las que quedan</translation>
+    </message>
+    <message>
+        <source>Reduction</source>
+        <translation>Reducción</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Qué hace</translation>
+    </message>
+    <message>
+        <source>Reductions of the chart, in order: %1</source>
+        <translation>Reducciones de la tabla, en orden: %1</translation>
+    </message>
+    <message>
+        <source>Taken by the reductions: %1.</source>
+        <translation>Tomados por las reducciones: %1.</translation>
+    </message>
+    <message>
+        <source>No cyclic core: the reductions leave no row to cover, so no search is needed.</source>
+        <translation>Sin núcleo cíclico: las reducciones no dejan ninguna fila que cubrir, así que no hace falta buscar.</translation>
+    </message>
+    <message>
+        <source>The cyclic core: %1 (%2), by %3 (%4).</source>
+        <translation>El núcleo cíclico: %1 (%2), con %3 (%4).</translation>
+    </message>
+    <message>
+        <source>1 row left to cover</source>
+        <translation>1 fila por cubrir</translation>
+    </message>
+    <message>
+        <source>%1 rows left to cover</source>
+        <translation>%1 filas por cubrir</translation>
+    </message>
+    <message>
+        <source>1 prime</source>
+        <translation>1 primo</translation>
+    </message>
+    <message>
+        <source>%1 primes</source>
+        <translation>%1 primos</translation>
+    </message>
+    <message>
+        <source>The bound before any branching: the core needs at least %1.</source>
+        <translation>La cota antes de ramificar: el núcleo necesita al menos %1.</translation>
+    </message>
+    <message>
+        <source>Covers compared: a branch and bound search of %1.</source>
+        <translation>Coberturas comparadas: una búsqueda de ramificación y poda de %1.</translation>
+    </message>
+    <message>
+        <source>1 step</source>
+        <translation>1 paso</translation>
+    </message>
+    <message>
+        <source>%1 steps</source>
+        <translation>%1 pasos</translation>
+    </message>
+    <message>
+        <source>Proven: no cover has fewer than %1, and none of as many terms has fewer literals.</source>
+        <translation>Demostrado: ninguna cobertura tiene menos de %1, y ninguna con tantos términos tiene menos literales.</translation>
+    </message>
+    <message>
+        <source>Not proven: the search stopped at its step limit with its best cover; no cover has fewer than %1.</source>
+        <translation>No demostrado: la búsqueda se detuvo en su límite de pasos con su mejor cobertura; ninguna cobertura tiene menos de %1.</translation>
+    </message>
+    <message>
+        <source>Cyclic core: none</source>
+        <translation>Núcleo cíclico: ninguno</translation>
+    </message>
+    <message>
+        <source>Cyclic core: %1 rows, %2 primes, at least %3 terms</source>
+        <translation>Núcleo cíclico: %1 filas, %2 primos, al menos %3 términos</translation>
+    </message>
+    <message>
+        <source>%1: the result Ctrl+M gives</source>
+        <translation>%1: el resultado que da Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Solución</translation>
+    </message>
+    <message>
+        <source>Expression</source>
+        <translation>Expresión</translation>
+    </message>
+    <message>
+        <source>Primes</source>
+        <translation>Primos</translation>
+    </message>
+    <message>
+        <source>more than %1, the first %2 listed</source>
+        <translation>más de %1, listadas las %2 primeras</translation>
+    </message>
+    <message>
+        <source>Minimal solutions: the function is a constant</source>
+        <translation>Soluciones mínimas: la función es una constante</translation>
+    </message>
+    <message>
+        <source>Minimal solutions: %1, each of %2 and %3</source>
+        <translation>Soluciones mínimas: %1, cada una de %2 y %3</translation>
+    </message>
+    <message>
+        <source>The report is on the clipboard.</source>
+        <translation>El informe está en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>Plain text (*.txt)</source>
+        <translation>Texto plano (*.txt)</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md)</source>
+        <translation>Markdown (*.md)</translation>
+    </message>
+    <message>
+        <source>LaTeX document (*.tex)</source>
+        <translation>Documento LaTeX (*.tex)</translation>
+    </message>
+    <message>
+        <source>HTML page (*.html)</source>
+        <translation>Página HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>Save the report</source>
+        <translation>Guardar el informe</translation>
+    </message>
+    <message>
+        <source>working</source>
+        <translation>desarrollo</translation>
+    </message>
+    <message>
+        <source>The report could not be saved to %1: %2.</source>
+        <translation>No se pudo guardar el informe en %1: %2.</translation>
     </message>
     <message>
         <source>Saved %1</source>

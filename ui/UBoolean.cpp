@@ -201,6 +201,18 @@ void TFrmBoolean::ShowKarnaughMap() {
     FrmKarnaugh->Open(kind);
 }
 
+void TFrmBoolean::ShowSteps() {
+    if (!FrmSteps)
+        FrmSteps = windows::MakeStepsWindow(*this, *this);
+    FrmSteps->TableChanged(FNumVars);
+    std::optional<windows::TResultKind> kind;
+    if (FBox.Result)
+        kind = windows::TResultKind{FBox.Result->Form, FBox.Result->Minimal};
+    else if (Searching())
+        kind = windows::TResultKind{FSearch.Form(), true};
+    FrmSteps->Open(kind);
+}
+
 void TFrmBoolean::ShowHelp() {
     if (!FrmHelp)
         FrmHelp = windows::MakeHelpWindow(*this, [this] { MenuAboutClick(); });

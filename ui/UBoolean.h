@@ -21,7 +21,8 @@
 // The main window: the truth table as a list of rows, the number of
 // variables with its two arrows, the result buttons and the result box.
 // The windows it opens (windows/) reach it as their host.
-class TFrmBoolean : public forms::TForm, private windows::TMapHost, private windows::TFunctionHost {
+class TFrmBoolean : public forms::TForm, private windows::TMapHost, private windows::TFunctionHost,
+                    private windows::TStepsHost {
 public:
     TFrmBoolean();
     ~TFrmBoolean() override;  // a running search is cancelled and waited for
@@ -49,6 +50,7 @@ public:
     forms::TMenuItem *MenuKarnaugh;   // opens the Karnaugh map window
     forms::TMenuItem *MenuFunction;   // Ctrl+E: the function entry dialog
     forms::TMenuItem *MenuCheckAnswer;  // Ctrl+Shift+E: the answer check dialog
+    forms::TMenuItem *MenuSteps;      // Ctrl+T: opens the Steps window
     forms::TMenuItem *MenuAboutLine;  // the separator above Help and About
     forms::TMenuItem *MenuHelp;       // F1: the help window
     forms::TMenuItem *MenuAbout;
@@ -64,6 +66,7 @@ public:
     forms::TMenuItem *MemoMinimalSop;
     forms::TMenuItem *MemoMinimalPos;
     forms::TMenuItem *MemoKarnaugh;
+    forms::TMenuItem *MemoSteps;
     forms::TMenuItem *MemoCopyAsLine;
     forms::TMenuItem *MemoCopyAs;      // opens PopupCopyAs; disabled while the box holds no result
     forms::TPopupMenu *PopupCopyAs;    // one entry per notation, in core::TNotation's order
@@ -99,6 +102,10 @@ public:
     // form and kind of the result the box shows.
     void ShowKarnaughMap();
     windows::TMapWindowLink *KarnaughMap() const { return FrmKarnaugh.get(); }
+    // Opens the Steps window, or raises it, on the form and kind of the
+    // result the box shows (the buttons' sum of products when none).
+    void ShowSteps();
+    windows::TStepsWindowLink *StepsWindow() const { return FrmSteps.get(); }
     void ShowHelp() override;  // F1
     // "Function..." (Ctrl+E): a function typed or pasted in any form the
     // reader takes, set as the table on OK.
@@ -182,6 +189,10 @@ private:
     int TableNumVars() const override { return FNumVars; }
     std::unique_ptr<windows::TFunctionEntryLink> FrmFunction;  // likewise
     std::unique_ptr<windows::TAnswerCheckLink> FrmCheck;       // likewise
+    std::unique_ptr<windows::TStepsWindowLink> FrmSteps;   // likewise
+    // A minimal solution chosen in the Steps window: in the box, "solution 2
+    // of 3" said, and on the map.
+    void ShowSolution(const windows::TChosenSolution &Solution) override;
     TBoxState FBox;        // what the box shows now
     TBoxState FBoxBefore;  // and before the running search began
     std::vector<std::string> FCopyAsCaptions;  // the Copy as entries, for a current result

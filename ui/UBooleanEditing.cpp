@@ -64,6 +64,8 @@ void TFrmBoolean::TableChanged() {
         FrmKarnaugh->TableChanged(FNumVars);
     if (FrmCheck)
         FrmCheck->TableChanged(FNumVars);
+    if (FrmSteps)
+        FrmSteps->TableChanged(FNumVars);
     SearchTableChanged();
     ShowResultCurrency();
 }

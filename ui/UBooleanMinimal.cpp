@@ -75,6 +75,8 @@ void TFrmBoolean::CreateResultMenu() {
                           "Ctrl+Shift+M", minimalPos, MenuAboutLine);
     const auto showMap = [this] { ShowKarnaughMap(); };
     MenuKarnaugh = item(*PopupMenu1, "MenuKarnaugh", Tr("TFrmBoolean", "Karnaugh map..."), "Ctrl+K", showMap, MenuAboutLine);
+    const auto showSteps = [this] { ShowSteps(); };
+    MenuSteps = item(*PopupMenu1, "MenuSteps", Tr("TFrmBoolean", "Steps..."), "Ctrl+T", showSteps, MenuAboutLine);
     MenuFunction = item(*PopupMenu1, "MenuFunction", Tr("TFrmBoolean", "Function..."), "Ctrl+E",
                         [this] { ShowFunctionEntry(); }, MenuAboutLine);
     MenuCheckAnswer = item(*PopupMenu1, "MenuCheckAnswer", Tr("TFrmBoolean", "Check an answer..."), "Ctrl+Shift+E",
@@ -91,6 +93,7 @@ void TFrmBoolean::CreateResultMenu() {
     MemoMinimalPos =
         item(*PopupMemo, "MemoMinimalPos", Tr("TFrmBoolean", "Minimal product of sums"), "Ctrl+Shift+M", minimalPos);
     MemoKarnaugh = item(*PopupMemo, "MemoKarnaugh", Tr("TFrmBoolean", "Karnaugh map..."), "Ctrl+K", showMap);
+    MemoSteps = item(*PopupMemo, "MemoSteps", Tr("TFrmBoolean", "Steps..."), "Ctrl+T", showSteps);
     MemoCopyAsLine = item(*PopupMemo, "MemoCopyAsLine", "-", "", nullptr);
     MemoCopyAs = item(*PopupMemo, "MemoCopyAs", Tr("TFrmBoolean", "Copy as"), "", nullptr);
 
@@ -229,6 +232,36 @@ void TFrmBoolean::ShowSearchResult(const TMinimalResult &Result, bool StoppedByE
     const std::string text =
         WriteExpression(shown.Terms, shown.NumVars, shown.Form, shown.ConstantOne, TNotation::nPlain);
     ShowBox({text, description, std::move(shown)});
+}
+
+// "Minimal sum of products: 4 terms, 8 literals, proven; solution 2 of 3"
+void TFrmBoolean::ShowSolution(const windows::TChosenSolution &Solution) {
+    StopSearch();
+    TShownResult shown;
+    shown.Terms = Solution.Terms;
+    shown.NumVars = FNumVars;
+    shown.Form = Solution.Form;
+    shown.ConstantOne = HasOne(Table, FNumVars);
+    shown.Minimal = true;
+    shown.Table = State();
+    std::string description = KindText(shown.Form) + ": " + TermsText(static_cast<std::int64_t>(shown.Terms.size())) +
+                              ", " + LiteralsText(Solution.Literals) + ", " +
+                              (Solution.Proven ? Tr("TFrmBoolean", "proven") : Tr("TFrmBoolean", "not proven")) + "; ";
+    const std::string of = Solution.More ? Fill(Tr("TFrmBoolean", "more than %1"), std::to_string(Solution.Count))
+                                   : std::to_string(Solution.Count);
+    std::string said = Tr("TFrmBoolean", "solution %1 of %2");
+    if (const std::size_t at = said.find("%1"); at != std::string::npos)
+        said.replace(at, 2, std::to_string(Solution.Index + 1));
+    if (const std::size_t at = said.find("%2"); at != std::string::npos)
+        said.replace(at, 2, of);
+    description += said;
+    const std::string text =
+        WriteExpression(shown.Terms, shown.NumVars, shown.Form, shown.ConstantOne, TNotation::nPlain);
+    const windows::TResultKind kind{shown.Form, true};
+    const std::vector<TTerm> terms = shown.Terms;
+    ShowBox({text, description, std::move(shown)});
+    if (FrmKarnaugh)
+        FrmKarnaugh->ShowCover(kind, terms);
 }
 
 void TFrmBoolean::StopSearch() { FSearch.Stop(); }

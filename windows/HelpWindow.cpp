@@ -103,6 +103,9 @@ QString HelpWindow::pageHtml() {
     html += row(tr("Karnaugh map"), keys(QKeySequence(Qt::CTRL | Qt::Key_K)));
     html += row(tr("Set the table from a function typed or pasted in any form"), keys(QKeySequence(Qt::CTRL | Qt::Key_E)));
     html += row(tr("Check an answer against the table"), keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)));
+    html += row(tr("Steps: how the result is found"), keys(QKeySequence(Qt::CTRL | Qt::Key_T)));
+    html += row(tr("Next minimal solution, in the Steps window"), keys(QKeySequence(Qt::CTRL | Qt::Key_Period)));
+    html += row(tr("Previous minimal solution, in the Steps window"), keys(QKeySequence(Qt::CTRL | Qt::Key_Comma)));
     html += row(tr("This help"), keys(QKeySequence(Qt::Key_F1)));
     html += row(tr("Set the selected row's output and go to the next row"),
                 "0 &nbsp; 1 &nbsp; ? &nbsp; x &nbsp; X &nbsp; -");
@@ -113,6 +116,14 @@ QString HelpWindow::pageHtml() {
                          "the same keys set it; a click on a cell does what a click on its row does. Undo, redo and "
                          "paste work there as in the main window, and %1 closes it.")
                           .arg(QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText)));
+    html += paragraph(tr("The Steps window shows how the result is found, section by section: the cells to cover, "
+                         "the prime implicants and (up to 6 variables) the combination table they come from, the "
+                         "prime chart with its essential primes, then the greedy pass or, for a minimal result, the "
+                         "reductions, the cyclic core and every minimal solution. Choosing a solution shows it in "
+                         "the result box and on the map; %1 and %2 show the next and the previous one. It can save "
+                         "or copy the working as a report, in English, as plain text, Markdown, LaTeX or HTML.")
+                          .arg(QKeySequence(Qt::CTRL | Qt::Key_Period).toString(QKeySequence::NativeText),
+                               QKeySequence(Qt::CTRL | Qt::Key_Comma).toString(QKeySequence::NativeText)));
 
     html += "<h3>" + tr("What \"minimal\" means").toHtmlEscaped() + "</h3>";
     html += paragraph(tr("A minimal result has the fewest terms, and among those the fewest literals, of all the "

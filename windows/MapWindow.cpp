@@ -155,7 +155,10 @@ MapWindow::MapWindow(QWidget *owner, TMapHost &host)
     setTabOrder(m_copyButton, m_saveButton);
 
     connect(m_formBox, &QComboBox::currentIndexChanged, this, [this] { recompute(); });
-    connect(m_resultBox, &QComboBox::currentIndexChanged, this, [this] { chooseLoops(); });
+    connect(m_resultBox, &QComboBox::currentIndexChanged, this, [this] {
+        m_chosen.reset();
+        chooseLoops();
+    });
     connect(m_rowNumbers, &QCheckBox::toggled, this, [this](bool on) {
         m_scene.rowNumbers = on;
         m_view->sceneChanged();
@@ -204,6 +207,8 @@ void MapWindow::Open(const std::optional<TResultKind> &kind) {
         else
             chooseLoops();
     }
+    if (kind && !kind->Minimal)
+        m_chosen.reset();
     if (!m_placed) {
         m_placed = true;
         placeBesideOwner();
@@ -296,7 +301,22 @@ void MapWindow::TableChanged(int numVars) {
     recompute();
 }
 
+void MapWindow::ShowCover(const TResultKind &kind, const std::vector<core::TTerm> &terms) {
+    {
+        const QSignalBlocker blockForm(m_formBox), blockResult(m_resultBox);
+        const int form = kind.Form == core::TResultForm::rfProductOfSums ? 1 : 0;
+        const bool formChanged = m_formBox->currentIndex() != form;
+        m_formBox->setCurrentIndex(form);
+        m_resultBox->setCurrentIndex(kind.Minimal ? 1 : 0);
+        if (formChanged)
+            recompute();
+    }
+    m_chosen = withConstantLoop(terms);
+    chooseLoops();
+}
+
 void MapWindow::recompute() {
+    m_chosen.reset();
     m_scene.productOfSums = productOfSums();
     core::Simplify(m_scene.cells.data(), m_scene.numVars,
                    productOfSums() ? core::TResultForm::rfProductOfSums : core::TResultForm::rfSumOfProducts,
@@ -324,7 +344,7 @@ void MapWindow::chooseLoops() {
     const int selected = m_termList->currentIndex().isValid() && m_termList->selectionModel()->hasSelection()
                              ? m_termList->currentIndex().row()
                              : -1;
-    m_scene.setLoops(minimalChosen() && m_minimalKnown ? m_minimal : m_greedy);
+    m_scene.setLoops(minimalChosen() && m_chosen ? *m_chosen : minimalChosen() && m_minimalKnown ? m_minimal : m_greedy);
     {
         const QSignalBlocker block(m_termList->selectionModel());
         m_terms->setTerms(m_scene.loops, m_scene.numVars, m_scene.productOfSums, isDark(palette()));

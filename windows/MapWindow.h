@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -38,6 +39,7 @@ public:
 
     void Open(const std::optional<TResultKind> &kind) override;
     void TableChanged(int numVars) override;
+    void ShowCover(const TResultKind &kind, const std::vector<core::TTerm> &terms) override;
 
     // Writes the picture Copy and Save give to the file as the type asks,
     // and says so below the map; a failure is said in a message with Qt's
@@ -108,6 +110,7 @@ private:
     bool m_minimalProven = false;
     int m_minimalBound = 0;
     std::vector<core::TTerm> m_minimal;
+    std::optional<std::vector<core::TTerm>> m_chosen;  // a minimal solution chosen elsewhere, drawn for the minimal result
     int m_hoverTerm = -1;
     bool m_placed = false;  // placed beside the main window once
     QString m_expression, m_costText, m_actionStatus;

@@ -4,6 +4,7 @@
 #include "FunctionEntryDialog.h"
 #include "HelpWindow.h"
 #include "MapWindow.h"
+#include "StepsWindow.h"
 #include "TForm.h"
 
 namespace windows {
@@ -12,6 +13,10 @@ namespace windows {
 // it and close with it.
 std::unique_ptr<TMapWindowLink> MakeMapWindow(forms::TForm &Owner, TMapHost &Host) {
     return std::make_unique<MapWindow>(Owner.Widget(), Host);
+}
+
+std::unique_ptr<TStepsWindowLink> MakeStepsWindow(forms::TForm &Owner, TStepsHost &Host) {
+    return std::make_unique<StepsWindow>(Owner.Widget(), Host);
 }
 
 std::unique_ptr<THelpWindowLink> MakeHelpWindow(forms::TForm &Owner, std::function<void()> OnAbout) {

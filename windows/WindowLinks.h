@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace forms {
 class TForm;
@@ -52,11 +53,52 @@ public:
     virtual void Open(const std::optional<TResultKind> &Kind) = 0;
     // The table or the number of variables changed.
     virtual void TableChanged(int N) = 0;
+    // Draws Terms (as core::WriteExpression takes them, in Kind's form) as
+    // the result of Kind for the table as it is now, in place of the map's
+    // own, until the table or the window's choice of result changes: a
+    // minimal solution the Steps window chose, which the result box shows.
+    virtual void ShowCover(const TResultKind &Kind, const std::vector<core::TTerm> &Terms) = 0;
 };
 
 // Made hidden. It opens beside Owner, the main window, and closes with it;
 // Owner and Host must outlive it.
 std::unique_ptr<TMapWindowLink> MakeMapWindow(forms::TForm &Owner, TMapHost &Host);
+
+// One of the minimal solutions the Steps window lists, chosen there.
+struct TChosenSolution {
+    core::TResultForm Form = core::TResultForm::rfSumOfProducts;
+    std::vector<core::TTerm> Terms;  // as core::WriteExpression takes them
+    int Literals = 0;
+    int Index = 0;         // from 0, in the program's order; 0 is the result Ctrl+M gives
+    int Count = 1;         // the solutions listed
+    bool More = false;     // there are more than Count
+    bool Proven = true;    // the search proved the minimum
+};
+
+// What the Steps window asks of the main window.
+class TStepsHost {
+public:
+    // Shows the solution, of the table as it is now, in the result box and
+    // on the map.
+    virtual void ShowSolution(const TChosenSolution &Solution) = 0;
+    virtual void ShowHelp() = 0;  // F1
+
+protected:
+    ~TStepsHost() = default;
+};
+
+// The Steps window: the working of a result (core/Working.h) as tables.
+class TStepsWindowLink {
+public:
+    virtual ~TStepsWindowLink() = default;
+    // Shows the window and raises it; with a kind, on that kind of result.
+    virtual void Open(const std::optional<TResultKind> &Kind) = 0;
+    // The table or the number of variables changed.
+    virtual void TableChanged(int N) = 0;
+};
+
+// Made hidden, a window of Owner's; Owner and Host must outlive it.
+std::unique_ptr<TStepsWindowLink> MakeStepsWindow(forms::TForm &Owner, TStepsHost &Host);
 
 // The help window (F1): what the program does and every command with its
 // keys, in the user's language.

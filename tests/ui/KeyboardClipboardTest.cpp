@@ -472,7 +472,7 @@ private slots:
         QCOMPARE(entries, QStringList({"Undo Ctrl+Z", "Redo Ctrl+Shift+Z", "-", "Copy column Ctrl+C",
                                        "Copy table Ctrl+Shift+C", "Paste Ctrl+V", "-",
                                        "Minimal sum of products Ctrl+M", "Minimal product of sums Ctrl+Shift+M",
-                                       "Karnaugh map... Ctrl+K", "Function... Ctrl+E",
+                                       "Karnaugh map... Ctrl+K", "Steps... Ctrl+T", "Function... Ctrl+E",
                                        "Check an answer... Ctrl+Shift+E", "-", "Help... F1", "About... "}));
         QVERIFY(menu->actions()[1]->shortcuts().contains(QKeySequence("Ctrl+Y")));
         menu->close();

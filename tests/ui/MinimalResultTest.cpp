@@ -128,7 +128,7 @@ private slots:
         QTRY_VERIFY(MemoMenu()->isVisible());
         QCOMPARE(Entries(MemoMenu()),
                  QStringList({"Copy Ctrl+C (off)", "Select All Ctrl+A (off)", "-", "Minimal sum of products Ctrl+M",
-                              "Minimal product of sums Ctrl+Shift+M", "Karnaugh map... Ctrl+K", "-",
+                              "Minimal product of sums Ctrl+Shift+M", "Karnaugh map... Ctrl+K", "Steps... Ctrl+T", "-",
                               "Copy as (off)"}));
         QCOMPARE(Entries(static_cast<QMenu *>(form->PopupCopyAs->Widget())),
                  QStringList({"Plain text", "Unicode", "LaTeX", "C", "Python", "Verilog", "VHDL"}));
