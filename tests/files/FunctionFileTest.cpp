@@ -1,8 +1,12 @@
 // The window's three file forms: what each writes, and that each reads back.
 #include "FunctionFile.h"
 
+#include "TruthTable.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 using files::TFileFormat;
@@ -47,7 +51,12 @@ TEST(FunctionFile, EveryFormReadsBackAsWritten) {
                 core::TCells cells{};
                 for (int row = 0; row < core::RowCount(n); ++row)
                     cells[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(random() % 3);
+                const core::TCells table = core::TCells{};
+                std::copy(table.begin(), table.end(), std::begin(core::Table));
+                core::Table[0] = core::cvDontCare;  // the window's own table, not the one written
                 const std::string text = files::FunctionFileText(format, n, cells);
+                ASSERT_EQ(core::Table[0], core::cvDontCare) << "the window's table changed";
+                ASSERT_TRUE(std::all_of(std::begin(core::Table) + 1, std::end(core::Table), [](auto c) { return c == 0; }));
                 core::TMultiFunction read;
                 files::TFileTextError error;
                 ASSERT_TRUE(files::ReadFunctionText(text, format, read, error)) << text;
