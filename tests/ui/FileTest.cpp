@@ -151,7 +151,8 @@ private slots:
 
     void theMenuHasTheFileCommands() {
         QCOMPARE(form->MenuOpen->Enabled(), true);
-        const QStringList names = {"MenuKarnaugh", "MenuFileLine", "MenuOpen", "MenuSave", "MenuSaveAs", "MenuAboutLine"};
+        const QStringList names = {"MenuKarnaugh", "MenuFunction", "MenuCheckAnswer", "MenuFileLine",
+                                   "MenuOpen", "MenuSave", "MenuSaveAs", "MenuAboutLine"};
         int at = -1;
         for (int i = 0; i < form->PopupMenu1->Count(); ++i)
             if (form->PopupMenu1->Items(i)->Name() == "MenuKarnaugh")
