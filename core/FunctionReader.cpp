@@ -109,10 +109,37 @@ bool LooksLikeColumn(std::string_view text, std::size_t at, const THeader &heade
     return line < text.size() && IsMark(text[line]);
 }
 
+// A copy of the text with each comment line, one whose first character
+// other than blanks is '#' (as in the files the window saves), made blank,
+// so that every place an error names is still its place in the text as
+// given. Empty when the text has no comment line: it is read as it is.
+std::string BlankedComments(std::string_view text, std::size_t start) {
+    std::string blanked;
+    for (std::size_t line = start; line < text.size();) {
+        std::size_t end = line;
+        while (end < text.size() && !IsLineBreak(text[end]))
+            ++end;
+        std::size_t first = line;
+        while (first < end && (text[first] == ' ' || text[first] == '\t'))
+            ++first;
+        if (first < end && text[first] == '#') {
+            if (blanked.empty())
+                blanked = text;
+            std::fill(blanked.begin() + static_cast<std::ptrdiff_t>(first),
+                      blanked.begin() + static_cast<std::ptrdiff_t>(end), ' ');
+        }
+        line = end + 1;
+    }
+    return blanked;
+}
+
 }  // namespace
 
 bool ReadFunction(std::string_view Text, const TReadOptions &Options, TReadFunction &Function, TReadError &Error) {
     Error = TReadError{};
+    if (const std::string blanked = BlankedComments(Text, Text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0);
+        !blanked.empty())
+        return ReadFunction(blanked, Options, Function, Error);
     if (Options.NumVars != 0 && (Options.NumVars < MinVars || Options.NumVars > MaxVars)) {
         Error = read::Error(TReadFault::rfVarsRange, Text, 0, 0, {std::to_string(Options.NumVars)});
         return false;

@@ -27,6 +27,8 @@
 //   variable here, not marks);
 // - else an expression (ExpressionReader.h), with an optional "+ d(...)"
 //   at its end. Its N is its highest letter, at least the header's count.
+// A line whose first character other than blanks is '#' is a comment, read
+// as blank (the window's files start with one).
 // Given a number of variables, the function must have exactly that N.
 // Whatever the text, nothing is read outside it or written outside the
 // function, the work is bounded by the text's length, and nesting is bounded

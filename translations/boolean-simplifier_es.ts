@@ -139,6 +139,14 @@
         <source>%1 is %2</source>
         <translation>%1 es %2</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -438,6 +446,62 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
         <source>solution %1 of %2</source>
         <translation>solución %1 de %2</translation>
     </message>
+    <message>
+        <source>Nothing was opened.</source>
+        <translation>No se ha abierto nada.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>%1 is larger than 1 MiB, far larger than any table: it was not read.</source>
+        <translation>%1 ocupa más de 1 MiB, mucho más que cualquier tabla: no se ha leído.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 no es un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2.</source>
+        <translation>No se pudo leer %1: %2.</translation>
+    </message>
+    <message>
+        <source>the disk is full.</source>
+        <translation>el disco está lleno.</translation>
+    </message>
+    <message>
+        <source>permission was refused (%1).</source>
+        <translation>se denegó el permiso (%1).</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>no es un archivo.</translation>
+    </message>
+    <message>
+        <source>The file there is as it was.</source>
+        <translation>El archivo que había sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>No file was made.</source>
+        <translation>No se ha creado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The table was not saved to %1: %2</source>
+        <translation>La tabla no se guardó en %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>windows::AnswerCheckDialog</name>
@@ -584,6 +648,64 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
     <message>
         <source>Every term is a prime implicant and none is redundant.</source>
         <translation>Cada término es un implicante primo y ninguno es redundante.</translation>
+    </message>
+</context>
+<context>
+    <name>windows::FileDialogs</name>
+    <message>
+        <source>Tables (*.txt *.csv *.pla)</source>
+        <translation>Tablas (*.txt *.csv *.pla)</translation>
+    </message>
+    <message>
+        <source>Text (*.txt)</source>
+        <translation>Texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV table (*.csv)</source>
+        <translation>Tabla CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>PLA file (*.pla)</source>
+        <translation>Archivo PLA (*.pla)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open a table</source>
+        <translation>Abrir una tabla</translation>
+    </message>
+    <message>
+        <source>Save the table</source>
+        <translation>Guardar la tabla</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>tabla</translation>
+    </message>
+    <message>
+        <source>Choose an output</source>
+        <translation>Elegir una salida</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 has %n outputs. The table holds one: which should it show?</source>
+        <translation>
+            <numerusform>%1 tiene %n salida. La tabla muestra una: ¿cuál debe mostrar?</numerusform>
+            <numerusform>%1 tiene %n salidas. La tabla muestra una: ¿cuál debe mostrar?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -854,6 +976,18 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
     <message>
         <source>The Steps window shows how the result is found, section by section: the cells to cover, the prime implicants and (up to 6 variables) the combination table they come from, the prime chart with its essential primes, then the greedy pass or, for a minimal result, the reductions, the cyclic core and every minimal solution. Choosing a solution shows it in the result box and on the map; %1 and %2 show the next and the previous one. It can save or copy the working as a report, in English, as plain text, Markdown, LaTeX or HTML.</source>
         <translation>La ventana de pasos muestra cómo se halla el resultado, sección a sección: las celdas que cubrir, los implicantes primos y (hasta 6 variables) la tabla de combinaciones de la que salen, la tabla de primos con sus primos esenciales, y después la pasada voraz o, para un resultado mínimo, las reducciones, el núcleo cíclico y todas las soluciones mínimas. Al elegir una solución se muestra en el cuadro del resultado y en el mapa; %1 y %2 muestran la siguiente y la anterior. Puede guardar o copiar el desarrollo como un informe, en inglés, en texto plano, Markdown, LaTeX o HTML.</translation>
+    </message>
+    <message>
+        <source>Open a table from a file (.txt, .csv, .pla), or drop the file on the window</source>
+        <translation>Abrir una tabla de un archivo (.txt, .csv, .pla), o soltar el archivo en la ventana</translation>
+    </message>
+    <message>
+        <source>Save the table to its file</source>
+        <translation>Guardar la tabla en su archivo</translation>
+    </message>
+    <message>
+        <source>Save the table under another name</source>
+        <translation>Guardar la tabla con otro nombre</translation>
     </message>
 </context>
 <context>

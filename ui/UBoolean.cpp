@@ -112,6 +112,7 @@ TFrmBoolean::TFrmBoolean() {
 
     CreateMenu();
     CreateResultMenu();
+    CreateFileMenu();
 
     OnCreate = [this] { FormCreate(); };
     Loaded();

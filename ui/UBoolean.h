@@ -12,6 +12,7 @@
 #include "TableHistory.h"
 #include "WindowLinks.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,6 +52,9 @@ public:
     forms::TMenuItem *MenuFunction;   // Ctrl+E: the function entry dialog
     forms::TMenuItem *MenuCheckAnswer;  // Ctrl+Shift+E: the answer check dialog
     forms::TMenuItem *MenuSteps;      // Ctrl+T: opens the Steps window
+    forms::TMenuItem *MenuOpen;       // Ctrl+O
+    forms::TMenuItem *MenuSave;       // Ctrl+S
+    forms::TMenuItem *MenuSaveAs;     // Ctrl+Shift+S
     forms::TMenuItem *MenuAboutLine;  // the separator above Help and About
     forms::TMenuItem *MenuHelp;       // F1: the help window
     forms::TMenuItem *MenuAbout;
@@ -98,6 +102,20 @@ public:
     // Selects the row in the list, scrolled into view, changing nothing.
     void SelectRow(int Row) override;
 
+    // The table's files (UBooleanFiles.cpp): .txt, .csv or .pla by the
+    // name's ending, any other read by its content and saved as .txt.
+    void Open();    // asks for a file, then opens it
+    void Save();    // to the last file's name; asks for one when there is none
+    void SaveAs();  // asks for a name, the last one offered
+    // Sets the table from the file as one undo step, asking which output
+    // when it has several; a file that cannot be read changes nothing and
+    // a message says why. True when the table was set.
+    bool OpenFile(const std::string &Path);
+    // Writes the table to Path whole, or leaves the file there as it was
+    // and says why. True when written.
+    bool SaveFile(const std::string &Path);
+    const std::string &FileName() const { return FFileName; }  // the one Save writes to; "" for none
+
     // Opens the Karnaugh map window beside this one, or raises it, on the
     // form and kind of the result the box shows.
     void ShowKarnaughMap();
@@ -142,6 +160,7 @@ private:
     void MenuAboutClick();
 
     void CreateMenu();
+    void CreateFileMenu();
     int KeyRow() const;  // the row a key acts on
     void SetRowFromKey(std::uint8_t Value);
     void ShowRow(int Row);
@@ -193,6 +212,8 @@ private:
     // A minimal solution chosen in the Steps window: in the box, "solution 2
     // of 3" said, and on the map.
     void ShowSolution(const windows::TChosenSolution &Solution) override;
+    std::unique_ptr<windows::TFileDialogsLink> FFileDialogs;  // made with the window: it takes the drops
+    std::string FFileName;
     TBoxState FBox;        // what the box shows now
     TBoxState FBoxBefore;  // and before the running search began
     std::vector<std::string> FCopyAsCaptions;  // the Copy as entries, for a current result

@@ -98,6 +98,10 @@ QString HelpWindow::pageHtml() {
     html += row(tr("Copy the outputs as one line"), keys(QKeySequence(Qt::CTRL | Qt::Key_C)));
     html += row(tr("Copy the table, for a spreadsheet"), keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)));
     html += row(tr("Paste a table"), keys(QKeySequence(Qt::CTRL | Qt::Key_V)));
+    html += row(tr("Open a table from a file (.txt, .csv, .pla), or drop the file on the window"),
+                keys(QKeySequence(Qt::CTRL | Qt::Key_O)));
+    html += row(tr("Save the table to its file"), keys(QKeySequence(Qt::CTRL | Qt::Key_S)));
+    html += row(tr("Save the table under another name"), keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     html += row(tr("Minimal sum of products"), keys(QKeySequence(Qt::CTRL | Qt::Key_M)));
     html += row(tr("Minimal product of sums"), keys(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)));
     html += row(tr("Karnaugh map"), keys(QKeySequence(Qt::CTRL | Qt::Key_K)));

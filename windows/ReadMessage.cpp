@@ -70,3 +70,13 @@ std::string RenamingMessage(const core::TReadFunction &Function) {
                 core::FillIn(Utf8(QCoreApplication::translate("ReadError", "%1 is %2")), {core::ShownText(name), std::string(1, letter)}, "");
     return text;
 }
+
+std::string TextErrorMessage(const core::TTextError &Error) {
+    if (Error.Line == 0)
+        return Error.Message;
+    if (Error.Column == 0)
+        return core::FillIn(Utf8(QCoreApplication::translate("ReadError", "line %1: %2")),
+                            {std::to_string(Error.Line), Error.Message}, "");
+    return core::FillIn(Utf8(QCoreApplication::translate("ReadError", "line %1, column %2: %3")),
+                        {std::to_string(Error.Line), std::to_string(Error.Column), Error.Message}, "");
+}

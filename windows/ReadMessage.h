@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FunctionReader.h"
+#include "PlaFile.h"
 #include "ReadError.h"
 
 #include <string>
@@ -20,3 +21,7 @@ std::string ReadErrorMessage(const core::TReadError &Error, std::string_view Tex
 
 // "x is a, y is b" in the window's language; empty when nothing was renamed.
 std::string RenamingMessage(const core::TReadFunction &Function);
+
+// A CSV or PLA reader's error with its place in the window's language:
+// "line 4, column 7: ..." (the reader's own text after the place).
+std::string TextErrorMessage(const core::TTextError &Error);

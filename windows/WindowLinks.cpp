@@ -2,6 +2,7 @@
 
 #include "AnswerCheckDialog.h"
 #include "FunctionEntryDialog.h"
+#include "FileDialogs.h"
 #include "HelpWindow.h"
 #include "MapWindow.h"
 #include "StepsWindow.h"
@@ -29,6 +30,11 @@ std::unique_ptr<TFunctionEntryLink> MakeFunctionEntry(forms::TForm &Owner, TFunc
 
 std::unique_ptr<TAnswerCheckLink> MakeAnswerCheck(forms::TForm &Owner, TFunctionHost &Host) {
     return std::make_unique<AnswerCheckDialog>(Owner.Widget(), Host);
+}
+
+// Owned by the caller, not by the widget whose drops it takes.
+std::unique_ptr<TFileDialogsLink> MakeFileDialogs(forms::TForm &Owner, std::function<void(const std::string &)> OnDrop) {
+    return std::make_unique<FileDialogs>(Owner.Widget(), std::move(OnDrop));
 }
 
 }  // namespace windows

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace forms {
@@ -152,5 +153,24 @@ public:
 
 // Made hidden, a window of Owner's beside which it opens.
 std::unique_ptr<TAnswerCheckLink> MakeAnswerCheck(forms::TForm &Owner, TFunctionHost &Host);
+
+// The main window's files: the dialogs that name them and the chooser of a
+// file's output. File names are as the system's calls take them.
+class TFileDialogsLink {
+public:
+    virtual ~TFileDialogsLink() = default;
+    // A file to open, or "" when the user cancelled.
+    virtual std::string AskOpenName() = 0;
+    // A name to save under, Current offered first when not empty; "" when
+    // the user cancelled. A name without an ending gets the type's chosen.
+    virtual std::string AskSaveName(const std::string &Current) = 0;
+    // Which of the outputs of FileName, named Names, the table should
+    // show: its index, or -1 when the user cancelled.
+    virtual int AskOutput(const std::string &FileName, const std::vector<std::string> &Names) = 0;
+};
+
+// The dialogs of Owner's files. From now on a file dropped on Owner goes to
+// OnDrop, once the drop has ended; Owner must outlive it.
+std::unique_ptr<TFileDialogsLink> MakeFileDialogs(forms::TForm &Owner, std::function<void(const std::string &)> OnDrop);
 
 }  // namespace windows

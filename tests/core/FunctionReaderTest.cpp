@@ -99,6 +99,31 @@ TEST(FunctionReader, ReadsColumnsRowsAndTables) {
     EXPECT_FALSE(ReadText("m(1, 3)").function.NamedByHeader);
 }
 
+// The window's .txt files start with a comment line; a comment is a whole
+// line whose first character other than blanks is '#', in any form.
+TEST(FunctionReader, ReadsCommentLinesAsBlank) {
+    const Accepted forms[] = {
+        {"# boolean function, N = 3\n01010111\n", "01010111"},
+        {"# boolean function, N = 2\r\n0110\r\n", "0110"},
+        {"\xEF\xBB\xBF# first\n0111", "0111"},
+        {"01\n  \t# between\n11", "0111"},
+        {"# a, b\nm(1,3) d(0)\n", "?101"},
+        {"# f = a XOR b\na'b + ab'\n# the end", "0110"},
+        {"#\n#\nf(x, y) =\n# the rows\n00 0\n01 1\n10 1\n11 0\n", "0110"},
+    };
+    for (const Accepted &c : forms)
+        ExpectAccepted(c);
+    // An error below a comment names its place in the text as given.
+    const Read bad = ReadText("# boolean function, N = 3\n0101z111\n");
+    ASSERT_FALSE(bad.ok);
+    EXPECT_EQ(bad.error.Fault, TReadFault::rfNotAMark);
+    EXPECT_EQ(bad.error.Line, 2);
+    EXPECT_EQ(bad.error.Column, 5);
+    // A '#' inside a line is no comment; a text of comments alone is empty.
+    EXPECT_FALSE(ReadText("0101 # x").ok);
+    EXPECT_EQ(ReadText("# nothing\n").error.Fault, TReadFault::rfEmpty);
+}
+
 TEST(FunctionReader, ReadsIndexLists) {
     const Accepted cases[] = {
         {"m(1,3,5,6,7)", "01010111"},

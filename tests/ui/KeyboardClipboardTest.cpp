@@ -473,7 +473,8 @@ private slots:
                                        "Copy table Ctrl+Shift+C", "Paste Ctrl+V", "-",
                                        "Minimal sum of products Ctrl+M", "Minimal product of sums Ctrl+Shift+M",
                                        "Karnaugh map... Ctrl+K", "Steps... Ctrl+T", "Function... Ctrl+E",
-                                       "Check an answer... Ctrl+Shift+E", "-", "Help... F1", "About... "}));
+                                       "Check an answer... Ctrl+Shift+E", "-", "Open... Ctrl+O", "Save Ctrl+S",
+                                       "Save as... Ctrl+Shift+S", "-", "Help... F1", "About... "}));
         QVERIFY(menu->actions()[1]->shortcuts().contains(QKeySequence("Ctrl+Y")));
         menu->close();
     }
