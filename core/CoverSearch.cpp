@@ -76,6 +76,15 @@ void ForEachRow(const CellSet &s, Visit visit) {
 
 void Remove(CellSet &s, int row) { s.w[row >> 6] &= ~(std::uint64_t{1} << (row & 63)); }
 
+// The set's lowest row; -1 for an empty set.
+int LowestRow(const CellSet &s) {
+    for (int word = 0; word < 4; ++word) {
+        if (s.w[word] != 0)
+            return word * 64 + std::countr_zero(s.w[word]);
+    }
+    return -1;
+}
+
 }  // namespace
 
 TCoverSearch::TCoverSearch(std::vector<CellSet> ColumnRows, std::vector<int> Literals, TSearchLimits &Limits)
@@ -445,11 +454,7 @@ bool TCoverSearch::DropDominated(const CellSet &Need, bool DropEqualColumns, boo
     }
     for (const int j : FOpen) {
         const CellSet rj = FRows[j] & Need;
-        int lowest = -1;  // a column that covers all j covers covers this row
-        ForEachRow(rj, [&](int row) {
-            if (lowest < 0)
-                lowest = row;
-        });
+        const int lowest = LowestRow(rj);  // a column that covers all j covers covers this row
         for (const int k : FColumnsOf[lowest]) {
             if (k == j || FState[k] != 0)
                 continue;
