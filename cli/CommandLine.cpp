@@ -35,6 +35,12 @@ namespace {
 
 constexpr const char *Program = "boolean-simplifier";
 
+// The greedy pass's state (0.6 MB), one for the process, which runs one
+// command line at a time. Constant-initialized, it lies in zero pages that
+// only the tables read touch: clearing it at start cost more than a small
+// table's whole run where page faults are dear.
+constinit core::TGreedyCover GreedyState{};
+
 const char HelpText[] =
     "Usage: boolean-simplifier [OPTION]... TABLE|FILE...\n"
     "   or: boolean-simplifier --check EXPR TABLE\n"
@@ -518,8 +524,8 @@ private:
     const TOptions &FOptions;
     std::vector<std::pair<std::string, core::TOutputResult>> FUnproven;
     std::vector<std::pair<std::string, core::TSharedOutcome>> FSharedUnproven;
-    // The greedy pass's state, kept for every table of the run (0.6 MB).
-    std::unique_ptr<core::TGreedyCover> FGreedy = std::make_unique<core::TGreedyCover>();
+    // The greedy pass's state, kept for every table of the run.
+    core::TGreedyCover *FGreedy = &GreedyState;
     std::string FOut;
     bool FWriteFailed = false;
     int FStatus = esOk;

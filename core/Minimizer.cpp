@@ -42,8 +42,10 @@ constexpr RowSets MakeRowSets() {
 
 constexpr RowSets Rows = MakeRowSets();
 
-// The state of the buttons' searches, kept static so a call allocates nothing.
-TGreedyCover buttonCover;
+// The state of the buttons' searches, kept static so a call allocates
+// nothing. Constant-initialized, it lies in zero pages that only a search
+// touches: a program that never presses a button never clears its 0.6 MB.
+constinit TGreedyCover buttonCover{};
 
 // The rows of a term are Value plus each subset of its free bits: the
 // subsets of the free bits moved up by Value, as the two never share a bit.
