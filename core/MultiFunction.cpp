@@ -3,6 +3,7 @@
 #include "Notation.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 
 namespace core {
@@ -57,13 +58,12 @@ std::string NamesFault(const TMultiFunction &Function) {
 
 TOutputResult GreedyResult(const TCells &Cells, int N, TResultForm Form) {
     const int n = ClampNumVars(N);
-    std::copy(Cells.begin(), Cells.begin() + RowCount(n), Table);
-    if (Form == TResultForm::rfProductOfSums)
-        SimplifyProductOfSums(n);
-    else
-        SimplifySumOfProducts(n);
+    // A state of its own: the buttons' table and terms, which are the
+    // window's, stay as they are.
+    const auto greedy = std::make_unique<TGreedyCover>();
+    Simplify(Cells.data(), n, Form, *greedy);
     TOutputResult result;
-    result.Terms.assign(Terms, Terms + TermCount);
+    result.Terms.assign(greedy->Terms, greedy->Terms + greedy->Count);
     result.ConstantOne = HasOne(Cells, n);
     result.LowerBound = 0;
     return result;

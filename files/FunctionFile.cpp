@@ -28,33 +28,6 @@ core::TMultiFunction OneOutput(int N, const core::TCells &Cells) {
     return function;
 }
 
-// WritePla covers the don't-cares with the buttons' greedy pass, which
-// works in the core's global table and term list: the window's own table
-// and result. They are kept here and put back.
-class TKeptCoreState {
-public:
-    TKeptCoreState() {
-        std::copy(std::begin(core::Table), std::end(core::Table), FTable.begin());
-        std::copy(std::begin(core::Terms), std::end(core::Terms), FTerms.begin());
-        std::copy(std::begin(core::Cover), std::end(core::Cover), FCover.begin());
-        FTermCount = core::TermCount;
-    }
-    ~TKeptCoreState() {
-        std::copy(FTable.begin(), FTable.end(), std::begin(core::Table));
-        std::copy(FTerms.begin(), FTerms.end(), std::begin(core::Terms));
-        std::copy(FCover.begin(), FCover.end(), std::begin(core::Cover));
-        core::TermCount = FTermCount;
-    }
-    TKeptCoreState(const TKeptCoreState &) = delete;
-    TKeptCoreState &operator=(const TKeptCoreState &) = delete;
-
-private:
-    std::array<std::uint8_t, core::TableSize> FTable;
-    std::array<core::TTerm, core::MaxTerms> FTerms;
-    std::array<std::uint8_t, 256> FCover;
-    std::int32_t FTermCount;
-};
-
 }  // namespace
 
 TFileFormat FormatOfName(std::string_view Name) {
@@ -100,7 +73,6 @@ std::string FunctionFileText(TFileFormat Format, int N, const core::TCells &Cell
         for (int row = 0; row < core::RowCount(N); ++row)
             if (Cells[static_cast<std::size_t>(row)] == core::cvTrue)
                 cover.push_back({(1u << N) - 1, static_cast<std::uint32_t>(row)});
-        const TKeptCoreState kept;
         return core::WritePla(OneOutput(N, Cells), {cover}, core::TPlaType::ptFd);
     }
     case TFileFormat::ffText:
