@@ -138,8 +138,16 @@ std::string BlankedComments(std::string_view text, std::size_t start) {
 bool ReadFunction(std::string_view Text, const TReadOptions &Options, TReadFunction &Function, TReadError &Error) {
     Error = TReadError{};
     if (const std::string blanked = BlankedComments(Text, Text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0);
-        !blanked.empty())
-        return ReadFunction(blanked, Options, Function, Error);
+        !blanked.empty()) {
+        if (ReadFunction(blanked, Options, Function, Error))
+            return true;
+        // A comment's characters were blanked byte by byte: its line and
+        // column are those of the text as given.
+        std::vector<std::string> arguments = std::move(Error.Arguments);
+        Error = read::Error(Error.Fault, Text, Error.Offset, Error.Length, {});
+        Error.Arguments = std::move(arguments);
+        return false;
+    }
     if (Options.NumVars != 0 && (Options.NumVars < MinVars || Options.NumVars > MaxVars)) {
         Error = read::Error(TReadFault::rfVarsRange, Text, 0, 0, {std::to_string(Options.NumVars)});
         return false;

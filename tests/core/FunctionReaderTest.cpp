@@ -10,6 +10,7 @@
 
 #include <random>
 #include <string>
+#include <tuple>
 
 using namespace core;
 
@@ -122,6 +123,13 @@ TEST(FunctionReader, ReadsCommentLinesAsBlank) {
     // A '#' inside a line is no comment; a text of comments alone is empty.
     EXPECT_FALSE(ReadText("0101 # x").ok);
     EXPECT_EQ(ReadText("# nothing\n").error.Fault, TReadFault::rfEmpty);
+    // At the end of a comment, a character of two bytes is one column.
+    for (const auto &[text, line, column] : {std::tuple{"# año", 1, 6}, std::tuple{"a +\n# ñ ñ", 2, 6}}) {
+        const Read end = ReadText(text);
+        ASSERT_FALSE(end.ok) << text;
+        EXPECT_EQ(end.error.Line, line) << text;
+        EXPECT_EQ(end.error.Column, column) << text;
+    }
 }
 
 TEST(FunctionReader, ReadsIndexLists) {
