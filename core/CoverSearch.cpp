@@ -25,6 +25,10 @@ constexpr int ThoroughRootSteps = 3000;
 // count of the random and hard tables tried takes fewer, and so do those
 // of the long tables with few minimal covers (up to 5,500).
 constexpr std::int64_t OrderedCountSteps = 6000;
+// Listing the covers in order can walk far longer between two of them than
+// the least cost took to prove; past these steps the list keeps what it has
+// (the first covers in order) and the count goes on the quick way.
+constexpr std::int64_t ListedCountSteps = 200000;
 constexpr int ThoroughPatience = 20;
 constexpr double ThoroughLeastStep = 1.0 / 1024;
 // And at its nodes: a bound that after EarlyExitSteps steps is still more
@@ -962,9 +966,18 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     // branches, which meets the first covers at once, and the earliest is
     // sought apart, from the earliest met.
     const std::int64_t start = FLimits.Steps;
-    FCountUntil = Covers != nullptr ? std::numeric_limits<std::int64_t>::max() : start + OrderedCountSteps;
+    FCountUntil = start + (Covers != nullptr ? ListedCountSteps : OrderedCountSteps);
     FAbandoned = false;
     CountNode(Part, 0);
+    // The covers listed so far are the first ones in order; the count of
+    // them all goes on without listing.
+    const bool listingCut = FAbandoned && Covers != nullptr;
+    std::vector<std::vector<int>> listed;
+    if (listingCut) {
+        listed = std::move(*Covers);
+        Covers->clear();
+        FCovers = nullptr;
+    }
     // Where the covers are many, the search can walk long between two of
     // them, while one column swapped for another of the same cost that
     // covers the rows only it covered gives another cover at once: past the
@@ -990,6 +1003,12 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
             First = *std::min_element(met.begin(), met.end());
         if (FFound > FCap && !FLimits.Stopped)
             First = FirstCover(Part, Target, First);
+    }
+    if (listingCut) {
+        // As far as the listing went, or, with none listed, the earliest alone.
+        if (listed.empty() && !First.empty())
+            listed.push_back(First);
+        *Covers = std::move(listed);
     }
     Found = std::min(FFound, FCap + 1);
     FCovers = nullptr;

@@ -100,7 +100,8 @@ public:
     // stopping past Cap of them (Found is then Cap + 1 at most), and gives
     // the earliest in the order of their sorted column lists as First. False
     // when stopped. With Covers, the covers are enumerated in that order and
-    // every one counted is also listed there (at most Cap of them).
+    // listed there, at most Cap of them; where listing them in order takes
+    // too long, Covers holds the first ones only (fewer than Found and Cap).
     // Witness, when given, is a cover of the part at cost Target.
     bool Count(const CellSet &Part, TCoverCost Target, std::int64_t Cap, std::vector<int> &First,
                std::int64_t &Found, std::vector<std::vector<int>> *Covers = nullptr,

@@ -213,7 +213,7 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     // A list of the covers needs each part's first MaxSolutions: the first
     // covers of the whole are made of those.
     std::int64_t solutions = 1;
-    bool more = false;
+    bool more = false, allListed = true;
     std::vector<std::vector<std::vector<int>>> partCovers(parts);
     for (int p = 0; p < parts && complete; ++p) {
         std::vector<int> first;
@@ -223,6 +223,8 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
                                 FKeepWorking ? &partCovers[p] : nullptr, &partBest[p]);
         if (complete && !first.empty())
             partBest[p] = first;
+        if (FKeepWorking && static_cast<std::int64_t>(partCovers[p].size()) < std::min(found, cap))
+            allListed = false;
         if (found > cap) {
             more = true;
         } else if (!more) {
@@ -272,6 +274,13 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
         for (const int c : search.Fixed)
             working->TakenPrimes.push_back(primeOf[c]);
         working->CoreBound = coreBound;
+        // A part's first covers make the first ones of the whole; of several
+        // parts, one listed short leaves only the whole's earliest certain.
+        if (!allListed && parts > 1) {
+            for (int p = 0; p < parts; ++p)
+                partCovers[p].resize(std::min<std::size_t>(partCovers[p].size(), 1));
+        }
+        working->AllListed = allListed;
         if (complete) {
             for (const std::vector<int> &cover : MinimalCovers(search.Fixed, partCovers, MaxSolutions)) {
                 std::vector<TTerm> terms;

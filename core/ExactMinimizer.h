@@ -51,6 +51,9 @@ struct TMinimalWorking {
     // Covers[0] is the result's Terms. At most MaxSolutions of them (the
     // result's MoreSolutions says there are more); empty unless proven.
     std::vector<std::vector<TTerm>> Covers;
+    // False when listing the covers in order was cut short for its length:
+    // Covers then holds only the first of them.
+    bool AllListed = true;
 };
 
 struct TMinimalResult {

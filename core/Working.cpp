@@ -254,6 +254,7 @@ TWorking TWorkingBuilder::Build(const std::uint8_t *Cells, int N, TResultForm Fo
             m.CorePrimes = kept.CorePrimes;
             m.TakenPrimes = kept.TakenPrimes;
             m.CoreBound = kept.CoreBound;
+            m.AllListed = kept.AllListed;
             for (const std::vector<TTerm> &cover : kept.Covers)
                 m.Solutions.push_back(primesOf(cover));
         }

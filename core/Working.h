@@ -91,6 +91,9 @@ struct TMinimalSteps {
     std::vector<std::vector<int>> Solutions;
     std::int64_t SolutionCount = 0;      // as TMinimalResult::Solutions
     bool MoreSolutions = false;          // more than SolutionCount
+    // False when listing them in order would have taken too long: Solutions
+    // then holds the first ones only, fewer than counted.
+    bool AllListed = true;
 };
 
 struct TWorking {

@@ -377,10 +377,16 @@ private:
                                                          : std::to_string(m.SolutionCount) + " minimal solutions";
         doc.Paragraph({Words(count + ", each of " + Plural(terms, TermWord().c_str(), (TermWord() + "s").c_str()) +
                              " and " + Plural(w.ResultLiterals, "literal", "literals") +
-                             (m.MoreSolutions ? "; the first " + std::to_string(m.Solutions.size()) + " follow"
-                                              : std::string()) +
+                             (m.MoreSolutions || !m.AllListed
+                                  ? (m.Solutions.size() == 1 ? std::string("; the first follows")
+                                                             : "; the first " + std::to_string(m.Solutions.size()) +
+                                                                   " follow")
+                                  : std::string()) +
                              ". They are in the program's order (the first prime in which two differ belongs to the "
-                             "earlier one); the first is the one the program shows.")});
+                             "earlier one); the first is the one the program shows." +
+                             (m.AllListed ? std::string()
+                                          : " Walking the covers in that order took longer than the rest of the "
+                                            "search, so it stopped there; the count is complete."))});
         std::vector<TRun> solutions;
         for (std::size_t i = 0; i < m.Solutions.size(); ++i) {
             TRun item = {Words("Solution " + std::to_string(i + 1) + (i == 0 ? ", shown: " : ": ")),

@@ -1770,6 +1770,10 @@ Ctrl+C copia las salidas, Ctrl+V pega una tabla, Ctrl+Z deshace.</translation>
         <source>Saved %1</source>
         <translation>Guardado en %1</translation>
     </message>
+    <message>
+        <source>%1, the first %2 listed</source>
+        <translation>%1, listadas las %2 primeras</translation>
+    </message>
 </context>
 <context>
     <name>windows::TermListModel</name>

@@ -855,8 +855,11 @@ void StepsWindow::showMinimal(const core::TWorking &w) {
             m_solutionsView->setCurrentIndex(m_solutions->index(0, 0));
         m_quiet = false;
     }
+    // Where walking the covers in order took too long, only the first are
+    // listed, fewer than counted.
     const QString count =
         m.MoreSolutions ? tr("more than %1, the first %2 listed").arg(m.SolutionCount).arg(m.Solutions.size())
+        : !m.AllListed  ? tr("%1, the first %2 listed").arg(m.SolutionCount).arg(m.Solutions.size())
                         : QString::number(m.SolutionCount);
     setSectionTitle(m_solutionsPage,
                             w.Constant ? tr("Minimal solutions: the function is a constant")

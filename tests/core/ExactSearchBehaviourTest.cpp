@@ -316,6 +316,38 @@ TEST(ExactMinimizer, AdversarialTablesAreProvenTwoWays) {
     EXPECT_GE(checked, std::size(known));
 }
 
+// A table (from a climb, in bench/adversarial-slow-8.txt) whose least cost
+// takes 268k steps to prove, while walking its minimal covers in order meets
+// none for far longer: the working's list stops short, and the minimum is
+// still proven and counted as without the list, within a budget the
+// counting alone fits.
+TEST(ExactMinimizer, ListingCutShortKeepsTheProofAndTheCount) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks it";
+#endif
+    const std::vector<std::uint8_t> cells = Cells(
+        "0?010010011010?01010100??10101?001001000100100?1100?01010011??1001?01001100?00001001001?011?101?0?1?0?0?00?11?000000???1?00??100"
+        "0?10100?101000001?0001?000?111011000001?000?01??0101010?0??101?1100?00?1???0010100??1?1????10?01001????0?111?1100100?010100?0?00");
+    const std::int64_t budget = 2'000'000;
+    TExactMinimizer counting(budget), listing(budget);
+    listing.KeepWorking(true);
+    const TMinimalResult a = counting.Minimize(cells.data(), 8, TResultForm::rfProductOfSums);
+    const TMinimalResult b = listing.Minimize(cells.data(), 8, TResultForm::rfProductOfSums);
+    ASSERT_TRUE(a.Proven);
+    ASSERT_TRUE(b.Proven) << "the listing took the budget";
+    EXPECT_TRUE(a.Terms == b.Terms);
+    EXPECT_EQ(a.Solutions, b.Solutions);
+    EXPECT_EQ(a.MoreSolutions, b.MoreSolutions);
+    ASSERT_NE(b.Working, nullptr);
+    EXPECT_FALSE(b.Working->AllListed);
+    ASSERT_FALSE(b.Working->Covers.empty());
+    std::vector<TTerm> first = b.Working->Covers[0], shown = b.Terms;
+    const auto order = [](const TTerm &x, const TTerm &y) { return std::pair(x.Mask, x.Value) < std::pair(y.Mask, y.Value); };
+    std::sort(first.begin(), first.end(), order);
+    std::sort(shown.begin(), shown.end(), order);
+    EXPECT_TRUE(first == shown);
+}
+
 // Its search meets nodes where every open prime must be taken, so that the
 // bound for leaving one out is unbounded; the fuzzer's sanitizers caught it
 // turned into an int.
