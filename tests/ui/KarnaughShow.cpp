@@ -7,6 +7,7 @@
 // writes a picture of the map window a moment after it opens and exits (for
 // a look without a window manager). The language comes from the system's
 // locale, as at the program's start.
+#include "DarkPalette.h"
 #include "MapWindow.h"
 #include "TApplication.h"
 #include "TruthTable.h"
@@ -26,21 +27,6 @@
 #include <string>
 
 namespace {
-
-QPalette DarkPalette() {
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2E));
-    p.setColor(QPalette::WindowText, QColor(0xE6, 0xE6, 0xE6));
-    p.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x20));
-    p.setColor(QPalette::AlternateBase, QColor(0x2B, 0x2B, 0x2E));
-    p.setColor(QPalette::Text, QColor(0xE6, 0xE6, 0xE6));
-    p.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3E));
-    p.setColor(QPalette::ButtonText, QColor(0xE6, 0xE6, 0xE6));
-    p.setColor(QPalette::Highlight, QColor(0x3D, 0x8E, 0xE6));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::PlaceholderText, QColor(0x90, 0x90, 0x90));
-    return p;
-}
 
 // Keeps a term's tooltip from covering the picture while the pointer rests
 // on the term.

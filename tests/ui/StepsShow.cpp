@@ -1,17 +1,19 @@
 // Shows the main window and the Steps window for a given table, for a look
-// and for the README's picture: steps_show N CELLS [pos] [minimal]
+// and for the README's picture: steps_show N CELLS [pos] [minimal] [dark]
 // [open=SECTIONS] [size=WxH] [grab=FILE]. CELLS holds one 0, 1 or ? per row
 // from row 0; rows it leaves out stay 0. open=SECTIONS opens the sections
 // whose first letters it holds (c cells, p primes, t combination table, h
 // chart, g greedy pass, r reductions, k cyclic core, s solutions) and
 // folds the others; grab=FILE writes a picture of the window a moment after
 // it opens and exits. The language comes from the system's locale.
+#include "DarkPalette.h"
 #include "StepsWindow.h"
 #include "TApplication.h"
 #include "TruthTable.h"
 #include "UBoolean.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -22,24 +24,29 @@
 int main(int argc, char **argv) {
     forms::TApplication application(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s N CELLS [pos] [minimal] [open=SECTIONS] [size=WxH] [grab=FILE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s N CELLS [pos] [minimal] [dark] [open=SECTIONS] [size=WxH] [grab=FILE]\n", argv[0]);
         return 2;
     }
     if (!application.Initialize())
         return 1;
-    bool pos = false, minimal = false;
+    bool pos = false, minimal = false, dark = false;
     QString open, grab;
     QSize size;
     for (int i = 3; i < argc; ++i) {
         const std::string arg = argv[i];
         pos = pos || arg == "pos";
         minimal = minimal || arg == "minimal";
+        dark = dark || arg == "dark";
         if (arg.rfind("open=", 0) == 0)
             open = QString::fromLocal8Bit(arg.c_str() + 5);
         if (arg.rfind("size=", 0) == 0)
             std::sscanf(arg.c_str() + 5, "%dx%d", &size.rwidth(), &size.rheight());
         if (arg.rfind("grab=", 0) == 0)
             grab = QString::fromLocal8Bit(arg.c_str() + 5);
+    }
+    if (dark) {
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        QApplication::setPalette(DarkPalette());
     }
     TFrmBoolean *form = application.CreateForm<TFrmBoolean>();
     const char *cells = argv[2];
