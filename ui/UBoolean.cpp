@@ -193,25 +193,23 @@ void TFrmBoolean::ShowKarnaughMap() {
     if (!FrmKarnaugh)
         FrmKarnaugh = windows::MakeMapWindow(*this, *this);
     FrmKarnaugh->TableChanged(FNumVars);
-    // On the result the box shows, or is searching for.
-    std::optional<windows::TResultKind> kind;
+    FrmKarnaugh->Open(ShownResultKind());
+}
+
+// The kind of the result the box shows, or is searching for; none before any.
+std::optional<windows::TResultKind> TFrmBoolean::ShownResultKind() const {
     if (FBox.Result)
-        kind = windows::TResultKind{FBox.Result->Form, FBox.Result->Minimal};
-    else if (Searching())
-        kind = windows::TResultKind{FSearch.Form(), true};
-    FrmKarnaugh->Open(kind);
+        return windows::TResultKind{FBox.Result->Form, FBox.Result->Minimal};
+    if (Searching())
+        return windows::TResultKind{FSearch.Form(), true};
+    return std::nullopt;
 }
 
 void TFrmBoolean::ShowSteps() {
     if (!FrmSteps)
         FrmSteps = windows::MakeStepsWindow(*this, *this);
     FrmSteps->TableChanged(FNumVars);
-    std::optional<windows::TResultKind> kind;
-    if (FBox.Result)
-        kind = windows::TResultKind{FBox.Result->Form, FBox.Result->Minimal};
-    else if (Searching())
-        kind = windows::TResultKind{FSearch.Form(), true};
-    FrmSteps->Open(kind);
+    FrmSteps->Open(ShownResultKind());
 }
 
 void TFrmBoolean::ShowHelp() {

@@ -147,6 +147,7 @@ public:
     void SetMinimalBudget(std::int64_t Steps) { FMinimalBudget = Steps; }
 
 private:
+    std::optional<windows::TResultKind> ShownResultKind() const;
     void FormCreate();
     void Button1Click();
     void Button2Click();

@@ -1,5 +1,6 @@
 #include "AnswerCheckDialog.h"
 
+#include "CountedText.h"
 #include "Notation.h"
 #include "ReadMessage.h"
 #include "TruthTable.h"

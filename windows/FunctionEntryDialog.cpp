@@ -1,5 +1,6 @@
 #include "FunctionEntryDialog.h"
 
+#include "CountedText.h"
 #include "ReadMessage.h"
 #include "TruthTable.h"
 

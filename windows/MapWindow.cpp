@@ -1,5 +1,6 @@
 #include "MapWindow.h"
 
+#include "CountedText.h"
 #include "MapPicture.h"
 #include "MapView.h"
 #include "Notation.h"
@@ -34,8 +35,6 @@ namespace windows {
 namespace {
 
 constexpr int PlaceGap = 8;  // between the main window and the map beside it
-
-QString counted(int count, const QString &one, const QString &many) { return count == 1 ? one : many.arg(count); }
 
 // The expression of the loops, its terms kept whole where it wraps; what
 // is copied from it is the expression as written.
@@ -365,7 +364,7 @@ QString MapWindow::costOf(const std::vector<core::TTerm> &terms) const {
     for (const core::TTerm &term : terms)
         literals += core::LiteralCount(term);
     const int count = static_cast<int>(terms.size());
-    return counted(count, tr("1 term"), tr("%1 terms")) + ", " + counted(literals, tr("1 literal"), tr("%1 literals"));
+    return Counted(count, tr("1 term"), tr("%1 terms")) + ", " + Counted(literals, tr("1 literal"), tr("%1 literals"));
 }
 
 void MapWindow::showResult() {
@@ -399,7 +398,7 @@ void MapWindow::setStatus(const QString &status) {
             text = tr("Searching for the minimum...");
         else if (searching())
             text = tr("Searching for the minimum: the map shows the best cover so far, no fewer than %1.")
-                       .arg(counted(m_minimalBound, tr("1 term"), tr("%1 terms")));
+                       .arg(Counted(m_minimalBound, tr("1 term"), tr("%1 terms")));
         else if (m_minimalKnown && !m_minimalProven)
             text = tr("Not proven minimal: the search stopped at its step limit.");
     }

@@ -1,5 +1,6 @@
 #include "StepsWindow.h"
 
+#include "CountedText.h"
 #include "Notation.h"
 
 #include <QApplication>
@@ -38,10 +39,6 @@ namespace windows {
 namespace {
 
 using Working = std::shared_ptr<const core::TWorking>;
-
-QString counted(qint64 count, const QString &one, const QString &many) {
-    return count == 1 ? one : many.arg(count);
-}
 
 QString numbers(const std::vector<int> &values) {
     QStringList list;
@@ -591,8 +588,8 @@ void StepsWindow::showWorking(Working working) {
                            : (minimal ? tr("Minimal sum of products") : tr("Sum of products as the buttons give it"));
     const QString expression = QString::fromStdString(w.ResultText);
     QString cost = w.Constant ? tr("the constant %1").arg(w.ConstantOne ? 1 : 0)
-                              : counted(static_cast<qint64>(w.Result.size()), tr("1 term"), tr("%1 terms")) + ", " +
-                                    counted(w.ResultLiterals, tr("1 literal"), tr("%1 literals"));
+                              : Counted(static_cast<qint64>(w.Result.size()), tr("1 term"), tr("%1 terms")) + ", " +
+                                    Counted(w.ResultLiterals, tr("1 literal"), tr("%1 literals"));
     if (minimal && !w.Minimal.Proven)
         cost += ", " + tr("not proven");
     m_resultLabel->setText(tr("%1, %2 variables: %3").arg(kindText).arg(w.NumVars).arg(cost));
@@ -627,10 +624,10 @@ void StepsWindow::showCells(const core::TWorking &w) {
         content.push_back({number(row), fixed(binary(row, w.NumVars)), value});
     }
     m_cells->setContent({tr("Row"), letters(w.NumVars), tr("Output")}, std::move(content));
-    const QString covered = pos ? counted(static_cast<qint64>(w.Rows.size()), tr("1 zero to cover"), tr("%1 zeros to cover"))
-                                : counted(static_cast<qint64>(w.Rows.size()), tr("1 one to cover"), tr("%1 ones to cover"));
+    const QString covered = pos ? Counted(static_cast<qint64>(w.Rows.size()), tr("1 zero to cover"), tr("%1 zeros to cover"))
+                                : Counted(static_cast<qint64>(w.Rows.size()), tr("1 one to cover"), tr("%1 ones to cover"));
     setSectionTitle(m_cellsPage,
-                            tr("Cells: %1, %2").arg(covered, counted(static_cast<qint64>(w.DontCares.size()),
+                            tr("Cells: %1, %2").arg(covered, Counted(static_cast<qint64>(w.DontCares.size()),
                                                                      tr("1 don't-care"), tr("%1 don't-cares"))));
     fitColumns(m_cellsPage->findChild<QTableView *>());
 }
@@ -693,14 +690,14 @@ void StepsWindow::showCombination(const core::TWorking &w) {
         if (column.Implicants.empty())
             continue;
         auto *columnItem = new QStandardItem(
-            tr("Column %1: %2").arg(k).arg(k == 0 ? tr("the cells") : counted(static_cast<qint64>(k), tr("1 variable left out"),
+            tr("Column %1: %2").arg(k).arg(k == 0 ? tr("the cells") : Counted(static_cast<qint64>(k), tr("1 variable left out"),
                                                                                  tr("%1 variables left out"))));
         QStandardItem *group = nullptr;
         int groupOnes = -1;
         for (const core::TImplicant &implicant : column.Implicants) {
             if (implicant.Ones != groupOnes) {
                 groupOnes = implicant.Ones;
-                group = new QStandardItem(counted(groupOnes, tr("1 one"), tr("%1 ones")));
+                group = new QStandardItem(Counted(groupOnes, tr("1 one"), tr("%1 ones")));
                 columnItem->appendRow({group, new QStandardItem, new QStandardItem});
             }
             auto *pattern = new QStandardItem(QString::fromStdString(core::PatternText(implicant.Term, w.NumVars)));
@@ -733,7 +730,7 @@ void StepsWindow::showChart(const core::TWorking &w) {
         (w.Essentials.empty()
              ? tr("No prime is essential: two primes or more cover every row.")
              : tr("Tinted: the columns of the %1 and the rows that make them essential (the primes' list says which).")
-                   .arg(counted(static_cast<qint64>(w.Essentials.size()), tr("1 essential prime"), tr("%1 essential primes")))) +
+                   .arg(Counted(static_cast<qint64>(w.Essentials.size()), tr("1 essential prime"), tr("%1 essential primes")))) +
         " " + tr("× the prime covers the row; ● it is the only one that does."));
     setSectionTitle(m_chartPage,
                             tr("Prime chart: %1 rows, %2 primes, %3 essential")
@@ -818,20 +815,20 @@ void StepsWindow::showMinimal(const core::TWorking &w) {
         core << tr("No cyclic core: the reductions leave no row to cover, so no search is needed.");
     } else {
         core << tr("The cyclic core: %1 (%2), by %3 (%4).")
-                    .arg(counted(static_cast<qint64>(m.CoreRows.size()), tr("1 row left to cover"), tr("%1 rows left to cover")),
+                    .arg(Counted(static_cast<qint64>(m.CoreRows.size()), tr("1 row left to cover"), tr("%1 rows left to cover")),
                          numbers(m.CoreRows),
-                         counted(static_cast<qint64>(m.CorePrimes.size()), tr("1 prime"), tr("%1 primes")),
+                         Counted(static_cast<qint64>(m.CorePrimes.size()), tr("1 prime"), tr("%1 primes")),
                          primes(m.CorePrimes));
         core << tr("The bound before any branching: the core needs at least %1.")
-                    .arg(counted(m.CoreBound, tr("1 term"), tr("%1 terms")));
+                    .arg(Counted(m.CoreBound, tr("1 term"), tr("%1 terms")));
     }
-    core << tr("Covers compared: a branch and bound search of %1.").arg(counted(m.Steps, tr("1 step"), tr("%1 steps")));
+    core << tr("Covers compared: a branch and bound search of %1.").arg(Counted(m.Steps, tr("1 step"), tr("%1 steps")));
     if (m.Proven)
         core << tr("Proven: no cover has fewer than %1, and none of as many terms has fewer literals.")
-                    .arg(counted(static_cast<qint64>(w.Result.size()), tr("1 term"), tr("%1 terms")));
+                    .arg(Counted(static_cast<qint64>(w.Result.size()), tr("1 term"), tr("%1 terms")));
     else
         core << tr("Not proven: the search stopped at its step limit with its best cover; no cover has fewer than %1.")
-                    .arg(counted(m.LowerBound, tr("1 term"), tr("%1 terms")));
+                    .arg(Counted(m.LowerBound, tr("1 term"), tr("%1 terms")));
     m_coreText->setPlainText(core.join("\n\n"));
     setSectionTitle(m_corePage,
                             m.CoreRows.empty() ? tr("Cyclic core: none")
@@ -864,9 +861,9 @@ void StepsWindow::showMinimal(const core::TWorking &w) {
     setSectionTitle(m_solutionsPage,
                             w.Constant ? tr("Minimal solutions: the function is a constant")
                                        : tr("Minimal solutions: %1, each of %2 and %3")
-                                             .arg(count, counted(static_cast<qint64>(w.Result.size()), tr("1 term"),
+                                             .arg(count, Counted(static_cast<qint64>(w.Result.size()), tr("1 term"),
                                                                  tr("%1 terms")),
-                                                  counted(w.ResultLiterals, tr("1 literal"), tr("%1 literals"))));
+                                                  Counted(w.ResultLiterals, tr("1 literal"), tr("%1 literals"))));
     fitColumns(m_solutionsView);
 }
 

@@ -44,9 +44,4 @@ private:
     int m_floor;
 };
 
-// "1 term" or "%1 terms" filled with count.
-inline QString Counted(int count, const QString &one, const QString &many) {
-    return count == 1 ? one : many.arg(count);
-}
-
 }  // namespace windows

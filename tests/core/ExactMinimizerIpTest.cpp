@@ -88,6 +88,28 @@ IpMinimum SolveAsIntegerProgram(const std::uint8_t *Cells, int N, bool ProductOf
     return {model.isProvenOptimal(), static_cast<int>(value / TermWeight), static_cast<int>(value % TermWeight)};
 }
 
+// The first way in which the exact minimizer's least cost of the cells, as
+// a sum of products or as a product of sums, differs from the solver's, or
+// "" when both are proven and the same in both forms.
+std::string DifferenceFromSolver(const std::uint8_t *cells, int n) {
+    for (const TResultForm form : {TResultForm::rfSumOfProducts, TResultForm::rfProductOfSums}) {
+        TExactMinimizer exact;
+        const TMinimalResult got = exact.Minimize(cells, n, form);
+        const IpMinimum want = SolveAsIntegerProgram(cells, n, form == TResultForm::rfProductOfSums);
+        const std::string where =
+            std::string(form == TResultForm::rfSumOfProducts ? "SOP " : "POS ") + CellsText(cells, n) + ": ";
+        if (!want.Proven)
+            return where + "the solver did not prove its minimum";
+        if (!got.Proven)
+            return where + "not proven";
+        if (static_cast<int>(got.Terms.size()) != want.Terms || got.Literals != want.Literals)
+            return where + std::to_string(got.Terms.size()) + " terms, " + std::to_string(got.Literals) +
+                   " literals; the solver's " + std::to_string(want.Terms) + " terms, " +
+                   std::to_string(want.Literals) + " literals";
+    }
+    return "";
+}
+
 TEST(ExactMinimizerAgainstIntegerProgram, SeededTablesOfSixToEightVariables) {
     // Shares of ones from sparse to dense, the many-ones side (where the
     // search is longest) twice; every third table with don't-cares.
@@ -100,18 +122,8 @@ TEST(ExactMinimizerAgainstIntegerProgram, SeededTablesOfSixToEightVariables) {
         const unsigned dontCares = t % 3 == 0 ? static_cast<unsigned>(random() % 31) : 0;
         std::uint8_t cells[TableSize] = {};
         reference::FillRandomCells(random, cells, 1 << n, ones, dontCares);
-        for (const TResultForm form : {TResultForm::rfSumOfProducts, TResultForm::rfProductOfSums}) {
-            TExactMinimizer exact;
-            const TMinimalResult got = exact.Minimize(cells, n, form);
-            const IpMinimum want = SolveAsIntegerProgram(cells, n, form == TResultForm::rfProductOfSums);
-            const std::string where = std::string(form == TResultForm::rfSumOfProducts ? "SOP " : "POS ") +
-                                      CellsText(cells, n);
-            ASSERT_TRUE(want.Proven) << where;
-            ASSERT_TRUE(got.Proven) << where;
-            EXPECT_EQ(static_cast<int>(got.Terms.size()), want.Terms) << where;
-            EXPECT_EQ(got.Literals, want.Literals) << where;
-            ++compared;
-        }
+        EXPECT_EQ(DifferenceFromSolver(cells, n), "");
+        compared += 2;
     }
     EXPECT_EQ(compared, 300);
 }
@@ -135,18 +147,8 @@ TEST(ExactMinimizerAgainstIntegerProgram, SymmetricAndThresholdFamilies) {
         const reference::TFamily family = t % 8 < 5 ? reference::TFamily::fmSymmetric : reference::TFamily::fmThreshold;
         std::uint8_t cells[TableSize] = {};
         reference::FillFamilyCells(random, cells, n, family, static_cast<int>(random() % 7));
-        for (const TResultForm form : {TResultForm::rfSumOfProducts, TResultForm::rfProductOfSums}) {
-            TExactMinimizer exact;
-            const TMinimalResult got = exact.Minimize(cells, n, form);
-            const IpMinimum want = SolveAsIntegerProgram(cells, n, form == TResultForm::rfProductOfSums);
-            const std::string where = std::string(form == TResultForm::rfSumOfProducts ? "SOP " : "POS ") +
-                                      CellsText(cells, n);
-            ASSERT_TRUE(want.Proven) << where;
-            ASSERT_TRUE(got.Proven) << where;
-            EXPECT_EQ(static_cast<int>(got.Terms.size()), want.Terms) << where;
-            EXPECT_EQ(got.Literals, want.Literals) << where;
-            ++compared;
-        }
+        EXPECT_EQ(DifferenceFromSolver(cells, n), "");
+        compared += 2;
     }
     EXPECT_EQ(compared, 2 * tables);
 }

@@ -242,15 +242,7 @@ TEST(ExactMinimizerCheck, RenamedInputsGiveTheSameMinimum) {
             const unsigned roll = random() % 100;
             cell = roll < dontCareShare ? cvDontCare : roll < dontCareShare + oneShare ? cvTrue : cvFalse;
         }
-        int order[8] = {0, 1, 2, 3, 4, 5, 6, 7};
-        std::shuffle(std::begin(order), std::end(order), random);
-        const int inverted = static_cast<int>(random() % 256);
-        for (int row = 0; row < 256; ++row) {
-            int to = 0;
-            for (int v = 0; v < 8; ++v)
-                to |= (row >> v & 1) << order[v];
-            renamed[to ^ inverted] = cells[row];
-        }
+        reference::RenameInputs(random, cells, renamed);
         for (TResultForm form : {Sop, Pos}) {
             SCOPED_TRACE(std::string(form == Pos ? "product of sums" : "sum of products") + " of " +
                          CellsText(cells, 8) + " and of " + CellsText(renamed, 8));

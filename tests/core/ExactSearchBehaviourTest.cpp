@@ -289,15 +289,7 @@ TEST(ExactMinimizer, AdversarialTablesAreProvenTwoWays) {
         const TResultForm side = form == "pos" ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts;
         const std::vector<std::uint8_t> cells = Cells(text);
         std::vector<std::uint8_t> renamed(256);
-        int order[8] = {0, 1, 2, 3, 4, 5, 6, 7};
-        std::shuffle(std::begin(order), std::end(order), random);
-        const int inverted = static_cast<int>(random() % 256);
-        for (int row = 0; row < 256; ++row) {
-            int to = 0;
-            for (int v = 0; v < 8; ++v)
-                to |= (row >> v & 1) << order[v];
-            renamed[to ^ inverted] = cells[row];
-        }
+        reference::RenameInputs(random, cells.data(), renamed.data());
         SCOPED_TRACE(form + " " + text);
         const TMinimalResult a = Minimal(cells, side), b = Minimal(renamed, side);
         ASSERT_TRUE(a.Proven);

@@ -2,6 +2,9 @@
 
 #include "TruthTable.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace reference {
 
 void FillRandomCells(std::mt19937 &random, std::uint8_t *cells, int count, unsigned oneShare,
@@ -40,6 +43,18 @@ void FillFamilyCells(std::mt19937 &random, std::uint8_t *cells, int n, TFamily f
     }
     for (int f = 0; f < flips; ++f)
         cells[random() % static_cast<unsigned>(rows)] = mark(random() % 100);
+}
+
+void RenameInputs(std::mt19937 &random, const std::uint8_t *cells, std::uint8_t *renamed) {
+    int order[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+    std::shuffle(std::begin(order), std::end(order), random);
+    const int inverted = static_cast<int>(random() % 256);
+    for (int row = 0; row < 256; ++row) {
+        int to = 0;
+        for (int v = 0; v < 8; ++v)
+            to |= (row >> v & 1) << order[v];
+        renamed[to ^ inverted] = cells[row];
+    }
 }
 
 }  // namespace reference

@@ -19,4 +19,9 @@ void FillRandomCells(std::mt19937 &random, std::uint8_t *cells, int count, unsig
 enum class TFamily { fmSymmetric, fmThreshold };
 void FillFamilyCells(std::mt19937 &random, std::uint8_t *cells, int n, TFamily family, int flips);
 
+// The same function of 8 variables with its inputs in a random order and a
+// random set of them inverted: renamed[row'] = cells[row], 256 rows each.
+// Another prime order, so another search tree, to the same minimum.
+void RenameInputs(std::mt19937 &random, const std::uint8_t *cells, std::uint8_t *renamed);
+
 }  // namespace reference
