@@ -440,13 +440,16 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
 // costs less. Equal cost only when solving: there j may still be in a cover
 // of least cost, and counting needs every one. IgnoreLiterals: any k that
 // covers as much will do, when any cover of the fewest terms is wanted.
-// Changes go on the trail.
-bool TCoverSearch::DropDominated(const CellSet &Need, bool DropEqualColumns, bool IgnoreLiterals) {
+// Changes go on the trail. Gone, when given: the rows covered since the
+// state last had no column to drop; only a column that covered one of them
+// can have become worse than another since (see TSettled).
+bool TCoverSearch::DropDominated(const CellSet &Need, bool DropEqualColumns, bool IgnoreLiterals,
+                                 const CellSet *Gone) {
     const int columns = static_cast<int>(FRows.size());
     bool changed = false;
     FOpen.clear();
     for (int c = 0; c < columns; ++c) {
-        if (FState[c] == 0) {
+        if (FState[c] == 0 && (Gone == nullptr || !(FRows[c] & *Gone).Empty())) {
             if ((FRows[c] & Need).Empty()) {
                 Log(TCoverReduction::TKind::ckColumnUnneeded, -1, c, -1);
                 FState[c] = -1;
@@ -490,7 +493,7 @@ void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
             return;  // cannot happen for a table's own primes
         changed = FChosen.size() != before;
 
-        changed = DropDominated(Need, DropEqualColumns, false) || changed;
+        changed = DropDominated(Need, DropEqualColumns, false, nullptr) || changed;
 
         // Rows: r2 goes when every open column of some r1 also covers r2, as
         // covering r1 then covers r2. Of two rows with the same columns the
@@ -627,8 +630,16 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations) {
     for (int round = 0;; ++round) {
         if (!Propagate(Uncovered, Literals))
             return false;
-        while (round == 0 && !Uncovered.Empty() &&
-               DropDominated(Uncovered, FMode != TMode::mdCount, FMode == TMode::mdAnyCover)) {
+        while (round == 0 && !Uncovered.Empty()) {
+            const bool settled = FSettled.Valid && FSettled.Mode == FMode;
+            const CellSet gone = settled ? FSettled.Rows & ~Uncovered : CellSet{};
+            const bool dropped = DropDominated(Uncovered, FMode != TMode::mdCount, FMode == TMode::mdAnyCover,
+                                               settled ? &gone : nullptr);
+            // A whole pass leaves no column worse than another open one:
+            // closing columns makes none worse.
+            FSettled = {Uncovered, FMode, true};
+            if (!dropped)
+                break;
             if (!Propagate(Uncovered, Literals))
                 return false;
         }
@@ -917,6 +928,7 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
         return;
     }
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
+    const TSettled settled = FSettled;
     if (!NeedsBranch(Uncovered, Literals)) {
         // a leaf
     } else if (FThorough && FMode == TMode::mdFewerLiterals) {
@@ -939,6 +951,7 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
         }
     }
     Undo(trailMark, chosenMark);
+    FSettled = settled;
 }
 
 bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Cap, std::vector<int> &First,
@@ -1115,6 +1128,7 @@ void TCoverSearch::CountRowsNode(CellSet Uncovered, int Literals) {
     if (FFound > FCap || !FLimits.Step())
         return;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
+    const TSettled settled = FSettled;
     if (NeedsBranch(Uncovered, Literals)) {
         for (const int c : BranchColumns(Uncovered)) {
             if (FState[c] != 0)
@@ -1127,6 +1141,7 @@ void TCoverSearch::CountRowsNode(CellSet Uncovered, int Literals) {
         }
     }
     Undo(trailMark, chosenMark);
+    FSettled = settled;
 }
 
 // The later columns that cover the same rows left as Column at the same
@@ -1168,6 +1183,7 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
         return;
     }
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
+    const TSettled settled = FSettled;
     if (NeedsBranch(Uncovered, Literals)) {
         int next = -1;
         for (int c = 0; c < static_cast<int>(FRows.size()) && next < 0; ++c) {
@@ -1182,6 +1198,7 @@ void TCoverSearch::CountNode(CellSet Uncovered, int Literals) {
             CountNode(Uncovered, Literals);
     }
     Undo(trailMark, chosenMark);
+    FSettled = settled;
 }
 
 }  // namespace core

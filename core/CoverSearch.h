@@ -133,7 +133,7 @@ private:
     void Include(int Column, CellSet &Uncovered, int &Literals);
     void Undo(std::size_t TrailMark, std::size_t ChosenMark);
     void ReduceRoot(CellSet &Need, bool DropEqualColumns);
-    bool DropDominated(const CellSet &Need, bool DropEqualColumns, bool IgnoreLiterals);
+    bool DropDominated(const CellSet &Need, bool DropEqualColumns, bool IgnoreLiterals, const CellSet *Gone);
     bool NeedsBranch(CellSet &Uncovered, int &Literals);
     void Descend(int Column, CellSet Uncovered, int Literals, void (TCoverSearch::*Node)(CellSet, int));
     void SolveTerms(const CellSet &Need, int FixedTerms, int FixedLiterals, std::vector<int> &Best,
@@ -162,6 +162,17 @@ private:
     std::vector<signed char> FState;
     std::vector<int> FTrail;
     std::vector<int> FChosen;
+    // The rows left when the dominance check last ran on the way to the
+    // node searched, and the mode it ran in. A whole pass leaves no column
+    // worse than another open one; below it, where columns only close and
+    // rows only go, only a column that covered one of the rows gone since
+    // can have become worse. Each node puts back the one it met.
+    struct TSettled {
+        CellSet Rows;
+        TMode Mode = TMode::mdAnyCover;
+        bool Valid = false;
+    };
+    TSettled FSettled;
 
     // The Lagrangian bounds' multipliers, one per row for each of the two
     // measures (terms, literals), kept from node to node as a warm start,
