@@ -29,6 +29,9 @@ constexpr std::int64_t OrderedCountSteps = 6000;
 // the least cost took to prove; past these steps the list keeps what it has
 // (the first covers in order) and the count goes on the quick way.
 constexpr std::int64_t ListedCountSteps = 200000;
+// The thorough way's literals take or leave each column in turn, and where
+// that runs past these steps, branch on rows instead (see SolveLiterals).
+constexpr std::int64_t TakeOrLeaveSteps = 10000;
 constexpr int ThoroughPatience = 20;
 constexpr double ThoroughLeastStep = 1.0 / 1024;
 // And at its nodes: a bound that after EarlyExitSteps steps is still more
@@ -760,7 +763,11 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
 // least cost. The thorough way goes down instead, from the best cover,
 // each cover found lowering the limit, in one search: where the bound is
 // far below the least cost, the deepening searches the same tree again at
-// every level.
+// every level. It takes or leaves each column in turn, which on most long
+// searches tried needs a half to a third of the steps of branching on a
+// row; where it runs past TakeOrLeaveSteps, it gives way to branching on
+// rows, from the best cover found so far, which on others needs a
+// twentieth.
 void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedLiterals, std::vector<int> &Best,
                                  TCoverCost &BestCost, int &Literals) {
     FMode = TMode::mdFewerLiterals;
@@ -773,13 +780,21 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
     const int room = startLiterals - FixedLiterals;
     const int rootSteps = FThorough ? ThoroughRootSteps : RootLagrangeSteps;
     Literals = std::max(Literals, FixedLiterals + Lagrange(Need, room, FTermLimit - FixedTerms, true, rootSteps));
-    if (FThorough && startLiterals - Literals > 1) {
+    if (FThorough) {
         FDescending = true;
         FRootLiteralBound = Literals;
-        FLiteralLimit = startLiterals;
-        FFoundAny = false;
-        SolveNode(Need, FixedLiterals);
+        for (const bool byRows : {false, true}) {
+            FLiteralsByRows = byRows;
+            FTakeOrLeaveUntil = FLimits.Steps + TakeOrLeaveSteps;
+            FLiteralLimit = BestCost.Literals;
+            FFoundAny = false;
+            SolveNode(Need, FixedLiterals);
+            if (!FAbandoned || FLimits.Stopped)
+                break;
+            FAbandoned = false;
+        }
         FDescending = false;
+        FLiteralsByRows = false;
         return;
     }
     for (; Literals < startLiterals; ++Literals) {
@@ -927,11 +942,16 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
         FAbandoned = true;  // the part is searched again, the thorough way
         return;
     }
+    const bool takeOrLeave = FThorough && FMode == TMode::mdFewerLiterals && !FLiteralsByRows;
+    if (takeOrLeave && FLimits.Steps > FTakeOrLeaveUntil) {
+        FAbandoned = true;  // searched again, branching on rows
+        return;
+    }
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
     const TSettled settled = FSettled;
     if (!NeedsBranch(Uncovered, Literals)) {
         // a leaf
-    } else if (FThorough && FMode == TMode::mdFewerLiterals) {
+    } else if (takeOrLeave) {
         // The thorough way's literals: take or leave the earliest open
         // column. Each branch changes the node by one column, so the
         // multipliers kept from the node before stay close to its own.
@@ -1083,6 +1103,12 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
     FLiteralLimit = Target.Literals + 1;
     FOnBetter = &nothing;
     FEscalating = false;
+    // The questions are asked the quick way, branching on rows: each one
+    // has a column more taken than the last and a small tree, and on the
+    // tables tried the thorough way's bounds and order take ten times the
+    // steps to answer them.
+    const bool thorough = FThorough;
+    FThorough = false;
     CellSet uncovered = Part;
     int literals = 0;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
@@ -1119,6 +1145,7 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
     FMode = mode;
     FCap = cap;
     FFound = found;
+    FThorough = thorough;
     return FLimits.Stopped ? Witness : first;
 }
 

@@ -208,6 +208,10 @@ private:
     // and one at the root's bound ends the search.
     bool FDescending = false;
     int FRootLiteralBound = 0;
+    // The thorough way's literals branch on rows once taking or leaving
+    // columns in turn has run past FTakeOrLeaveUntil.
+    bool FLiteralsByRows = false;
+    std::int64_t FTakeOrLeaveUntil = 0;
     void Log(TCoverReduction::TKind Kind, int Row, int Column, int By);
 };
 
