@@ -73,6 +73,49 @@ int RowCount(const CellSet &s) {
 
 bool Within(const CellSet &a, const CellSet &b) { return (a & ~b).Empty(); }
 
+// Moves the values of [First, Last) for which Goes holds to its front, in
+// no particular order, and returns the end of them. Without a branch on
+// the values: each value is swapped with the first one not moved, which
+// keeps the values not moved behind those moved. The comparisons of
+// reduced costs are as good as random, and a branch on each would be
+// mispredicted half the time.
+template <typename T, typename Goes>
+T *MoveToFront(T *First, T *Last, Goes goes) {
+    T *kept = First;
+    for (T *at = First; at < Last; ++at) {
+        const T value = *at;
+        *at = *kept;
+        *kept = value;
+        kept += goes(value) ? 1 : 0;
+    }
+    return kept;
+}
+
+// The K-th least (from 0) of the Count values, which it reorders so that
+// it stands at K, those before it no greater and those after it no less.
+template <typename T>
+T KthLeast(T *Values, int Count, int K) {
+    T *first = Values, *last = Values + Count, *kth = Values + K;
+    for (;;) {
+        if (last - first <= 2) {
+            if (last - first == 2 && first[1] < first[0])
+                std::swap(first[0], first[1]);
+            return *kth;  // and those after it are no less
+        }
+        const T a = *first, b = first[(last - first) / 2], c = last[-1];
+        const T pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));  // the median of three
+        T *less = MoveToFront(first, last, [pivot](T v) { return v < pivot; });
+        if (kth < less) {
+            last = less;
+            continue;
+        }
+        T *equal = MoveToFront(less, last, [pivot](T v) { return v == pivot; });
+        if (kth < equal)
+            return pivot;
+        first = equal;
+    }
+}
+
 template <typename Visit>
 void ForEachRow(const CellSet &s, Visit visit) {
     for (int word = 0; word < 4; ++word) {
@@ -265,10 +308,10 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     FColumnCost.resize(open);
     FReduced.resize(open);
     FPicked.resize(open);
-    FOrder.resize(open);
+    FSelected.resize(open);
+    FSelectedUnits.resize(open);
     double *cost = FColumnCost.data(), *reduced = FReduced.data();
     char *picked = FPicked.data();
-    int *order = FOrder.data();
     for (int i = 0; i < open; ++i)
         cost[i] = ByLiterals ? FCost[FOpen[i]] : 1.0;
     // A row met for the first time starts at the cheapest share of a column
@@ -291,17 +334,20 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     const int *start = FStart.data();
 
     // The columns the bound takes: by literals the TermsLeft of least
-    // reduced cost, by terms every one of negative reduced cost.
-    auto pick = [&](const auto *reducedCost) {
+    // reduced cost, by terms every one of negative reduced cost. By
+    // literals, Kth is then the TermsLeft-th least reduced cost.
+    auto pick = [&](const auto *reducedCost, auto *values, auto &Kth) {
         if (ByLiterals) {
+            std::copy(reducedCost, reducedCost + open, values);
+            Kth = KthLeast(values, open, TermsLeft - 1);
+            int ties = TermsLeft;  // how many at Kth still fit
+            for (int i = 0; i < open; ++i)
+                ties -= reducedCost[i] < Kth ? 1 : 0;
             for (int i = 0; i < open; ++i) {
-                order[i] = i;
-                picked[i] = 0;
+                const bool tie = reducedCost[i] == Kth && ties > 0;
+                ties -= tie ? 1 : 0;
+                picked[i] = reducedCost[i] < Kth || tie;
             }
-            auto less = [&](int a, int b) { return reducedCost[a] < reducedCost[b]; };
-            std::nth_element(order, order + TermsLeft - 1, order + open, less);
-            for (int k = 0; k < TermsLeft; ++k)
-                picked[order[k]] = 1;
         } else {
             for (int i = 0; i < open; ++i)
                 picked[i] = reducedCost[i] < 0;
@@ -330,7 +376,8 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
                 s0 += u[flat[k]];
             reduced[i] = cost[i] - ((s0 + s1) + (s2 + s3));
         }
-        pick(reduced);
+        double kth = 0;
+        pick(reduced, FSelected.data(), kth);
         for (int i = 0; i < open; ++i) {
             if (!picked[i])
                 continue;
@@ -405,14 +452,11 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
             sum += units[flat[k]];
         reducedUnits[i] = static_cast<std::int64_t>(cost[i]) * BoundScale - sum;
     }
-    pick(reducedUnits);
     // By literals: the TermsLeft-th least reduced cost and the next one.
     std::int64_t lastPickedUnits = 0, firstLeftUnits = std::numeric_limits<std::int64_t>::max() / 4;
-    if (ByLiterals) {
-        lastPickedUnits = reducedUnits[order[TermsLeft - 1]];
-        for (int k = TermsLeft; k < open; ++k)
-            firstLeftUnits = std::min(firstLeftUnits, reducedUnits[order[k]]);
-    }
+    pick(reducedUnits, FSelectedUnits.data(), lastPickedUnits);
+    if (ByLiterals && TermsLeft < open)
+        firstLeftUnits = *std::min_element(FSelectedUnits.data() + TermsLeft, FSelectedUnits.data() + open);
     for (int i = 0; i < open; ++i) {
         if (picked[i])
             bound += reducedUnits[i];

@@ -178,10 +178,11 @@ private:
     // measures (terms, literals), kept from node to node as a warm start,
     // and their scratch.
     std::vector<double> FUTerms, FULiterals;
-    std::vector<int> FOpen, FStart, FForced, FOrder;
+    std::vector<int> FOpen, FStart, FForced;
     std::vector<char> FPicked;
     std::vector<std::uint8_t> FFlat;  // local row numbers
-    std::vector<double> FColumnCost, FReduced;  // per open column
+    std::vector<double> FColumnCost, FReduced, FSelected;  // per open column
+    std::vector<std::int64_t> FSelectedUnits;
     std::vector<std::int64_t> FReducedUnits;  // per open column, in the bound's exact units
 
     TMode FMode = TMode::mdAnyCover;
