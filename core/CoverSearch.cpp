@@ -142,6 +142,7 @@ TCoverSearch::TCoverSearch(std::vector<CellSet> ColumnRows, std::vector<int> Lit
       FState(FRows.size(), 0), FUTerms(256, -1.0), FULiterals(256, -1.0) {
     for (int c = 0; c < static_cast<int>(FRows.size()); ++c)
         ForEachRow(FRows[c], [&](int row) { FColumnsOf[row].push_back(c); });
+    FMemo.Reset(static_cast<int>(FRows.size()));
 }
 
 void TCoverSearch::Include(int Column, CellSet &Uncovered, int &Literals) {
@@ -728,6 +729,7 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost
     };
     CellSet need = Part;
     ReduceRoot(need, true);
+    FMemo.Reset(static_cast<int>(FRows.size()));
     const int fixedTerms = static_cast<int>(FChosen.size());
     int fixedLiterals = 0;
     for (const int c : FChosen)
@@ -991,6 +993,11 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
         FAbandoned = true;  // searched again, branching on rows
         return;
     }
+    if (KnownEmpty(Uncovered, Literals))
+        return;
+    const CellSet rows = Uncovered;
+    const int literals = Literals;
+    const std::int64_t stepsBefore = FLimits.Steps;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
     const TSettled settled = FSettled;
     if (!NeedsBranch(Uncovered, Literals)) {
@@ -1016,6 +1023,43 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
     }
     Undo(trailMark, chosenMark);
     FSettled = settled;
+    // Searched to the end with no cover found under the limit, which going
+    // down by literals is the limit now.
+    if (!FFoundAny)
+        LearnEmpty(rows, literals, stepsBefore);
+}
+
+// The most literals a cover below a node may add, plus one; searching by
+// terms, all there are.
+int TCoverSearch::LiteralRoom(int Literals) const {
+    switch (FMode) {
+    case TMode::mdAnyCover:
+        return Infeasible;
+    case TMode::mdFewerLiterals:
+        return FLiteralLimit - Literals;
+    case TMode::mdCount:
+        break;
+    }
+    return FLiteralLimit + 1 - Literals;
+}
+
+// Whether the rows left at a node were met before, below other choices,
+// with at least the room this node has and no column open here that was
+// not open then: they had no cover within that room then, and have none
+// here either.
+bool TCoverSearch::KnownEmpty(const CellSet &Uncovered, int Literals) const {
+    const int termsLeft = FTermLimit - static_cast<int>(FChosen.size());
+    return FMemo.Known(Uncovered, termsLeft, LiteralRoom(Literals), FState, FColumnsOf);
+}
+
+// After a node's search, its state undone: the rows it had left have no
+// cover within its room, unless the search stopped short. A node that took
+// one step is as quick to search again.
+void TCoverSearch::LearnEmpty(const CellSet &Uncovered, int Literals, std::int64_t StepsBefore) {
+    if (FLimits.Stopped || FAbandoned || FLimits.Steps - StepsBefore <= 1)
+        return;
+    const int termsLeft = FTermLimit - static_cast<int>(FChosen.size());
+    FMemo.Add(Uncovered, termsLeft, LiteralRoom(Literals), FState, FColumnsOf);
 }
 
 bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Cap, std::vector<int> &First,
@@ -1024,6 +1068,7 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     const std::vector<signed char> base = FState;
     FThorough = std::find(FThoroughParts.begin(), FThoroughParts.end(), Part) != FThoroughParts.end();
     FMode = TMode::mdCount;
+    FMemo.Reset(static_cast<int>(FRows.size()));
     FTermLimit = Target.Terms;
     FLiteralLimit = Target.Literals;
     FCap = std::min(Cap, std::int64_t{1} << 60);  // so that counts past it stay in range
@@ -1196,8 +1241,11 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
 // Counting as the search for the least cost branches: on the row with the
 // fewest columns. Each cover is met once, in no useful order.
 void TCoverSearch::CountRowsNode(CellSet Uncovered, int Literals) {
-    if (FFound > FCap || !FLimits.Step())
+    if (FFound > FCap || !FLimits.Step() || KnownEmpty(Uncovered, Literals))
         return;
+    const CellSet rows = Uncovered;
+    const int literals = Literals;
+    const std::int64_t stepsBefore = FLimits.Steps, foundBefore = FFound;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
     const TSettled settled = FSettled;
     if (NeedsBranch(Uncovered, Literals)) {
@@ -1213,6 +1261,8 @@ void TCoverSearch::CountRowsNode(CellSet Uncovered, int Literals) {
     }
     Undo(trailMark, chosenMark);
     FSettled = settled;
+    if (FFound == foundBefore)
+        LearnEmpty(rows, literals, stepsBefore);
 }
 
 // The later columns that cover the same rows left as Column at the same

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellSet.h"
+#include "CoverMemo.h"
 
 #include <atomic>
 #include <compare>
@@ -141,6 +142,9 @@ private:
     void SolveLiterals(const CellSet &Need, int FixedTerms, int FixedLiterals, std::vector<int> &Best,
                        TCoverCost &BestCost, int &Literals);
     void SolveNode(CellSet Uncovered, int Literals);
+    int LiteralRoom(int Literals) const;
+    bool KnownEmpty(const CellSet &Uncovered, int Literals) const;
+    void LearnEmpty(const CellSet &Uncovered, int Literals, std::int64_t StepsBefore);
     void CountNode(CellSet Uncovered, int Literals);
     void CountRowsNode(CellSet Uncovered, int Literals);
     std::int64_t LeaveOutTwins(int Column, const CellSet &Uncovered);
@@ -173,6 +177,9 @@ private:
         bool Valid = false;
     };
     TSettled FSettled;
+    // What the searches of the part being solved have shown to have no
+    // cover within their room; see SolveNode.
+    TCoverMemo FMemo;
 
     // The Lagrangian bounds' multipliers, one per row for each of the two
     // measures (terms, literals), kept from node to node as a warm start,
