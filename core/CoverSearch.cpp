@@ -12,6 +12,11 @@ namespace core {
 namespace {
 
 constexpr int LagrangeSteps = 12;  // subgradient steps per search node
+// And per node of a count: there every node that no cover of the least cost
+// lies below must be cut for itself, and on tables with few covers and a
+// small core twelve steps left the bound short at most of them (counts of
+// 55,000 to 117,000 steps, where sixteen take 300 to 1,400).
+constexpr int CountLagrangeSteps = 16;
 constexpr int RootLagrangeSteps = 400;
 // A part whose search runs past EscalateSteps is searched again from its
 // root the thorough way (see Solve), keeping the cover and the bound it
@@ -396,7 +401,7 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     const bool settle = Iterations >= ThoroughRootSteps;
     const int patience = settle ? ThoroughPatience : 4;
     const double leastStep = settle ? ThoroughLeastStep : 1.0 / 64;
-    const bool exitEarly = FThorough && Iterations == LagrangeSteps;
+    const bool exitEarly = FThorough && (Iterations == LagrangeSteps || Iterations == CountLagrangeSteps);
     for (int it = 0; it < mostSteps; ++it) {
         if (it >= Iterations && Room - best > 1.25)
             break;
@@ -943,7 +948,7 @@ void TCoverSearch::Descend(int Column, CellSet Uncovered, int Literals, void (TC
 // left, the last columns tried directly. True when the node is still to
 // branch.
 bool TCoverSearch::NeedsBranch(CellSet &Uncovered, int &Literals) {
-    if (!Tighten(Uncovered, Literals, LagrangeSteps))
+    if (!Tighten(Uncovered, Literals, FMode == TMode::mdCount ? CountLagrangeSteps : LagrangeSteps))
         return false;
     const int termsLeft = FTermLimit - static_cast<int>(FChosen.size());
     if (Uncovered.Empty())
