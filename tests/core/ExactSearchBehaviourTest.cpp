@@ -308,11 +308,11 @@ TEST(ExactMinimizer, AdversarialTablesAreProvenTwoWays) {
     EXPECT_GE(checked, std::size(known));
 }
 
-// A table (from a climb, in bench/adversarial-slow-8.txt) whose least cost
-// takes 268k steps to prove, while walking its minimal covers in order meets
-// none for far longer: the working's list stops short, and the minimum is
-// still proven and counted as without the list, within a budget the
-// counting alone fits.
+// A table (from a climb, in bench/adversarial-8.txt) whose least cost takes
+// some 30,000 steps to prove, while walking its minimal covers in order
+// meets none for far longer: the working's list stops short, and the
+// minimum is still proven and counted as without the list, within a budget
+// the counting alone fits.
 TEST(ExactMinimizer, ListingCutShortKeepsTheProofAndTheCount) {
 #ifndef NDEBUG
     GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks it";
