@@ -5,6 +5,7 @@
 #include "ExpressionWriter.h"
 #include "Minimizer.h"
 #include "PlainMinimizer.h"
+#include "TableText.h"
 #include "TruthTable.h"
 
 #include <benchmark/benchmark.h>
@@ -131,20 +132,14 @@ std::vector<ExactCase> ExactCases() {
     // proven within a second, and those not yet.
     for (const auto &[file, name] : {std::pair{"/adversarial-8.txt", "ExactAdversarial/"},
                                      std::pair{"/adversarial-slow-8.txt", "ExactAdversarialSlow/"}}) {
-        std::ifstream tables(std::string(BENCH_SOURCE_DIR) + file);
-        for (int index = 0; std::getline(tables, line);) {
-            if (line.empty() || line[0] == '#')
+        bool opened = false;
+        int index = 0;
+        for (const reference::TFormTable &table : reference::ReadFormTables(std::string(BENCH_SOURCE_DIR) + file, opened)) {
+            if (table.Cells.size() != 256)
                 continue;
-            std::istringstream fields(line);
-            std::string form, text;
-            fields >> form >> text;
-            if (text.size() != 256)
-                continue;
-            ExactCase c{name + std::to_string(index++) + "/" + form, {},
-                        form == "pos" ? core::TResultForm::rfProductOfSums : core::TResultForm::rfSumOfProducts};
-            for (const char ch : text)
-                c.cells.push_back(ch == '1' ? core::cvTrue : ch == '0' ? core::cvFalse : core::cvDontCare);
-            cases.push_back(c);
+            cases.push_back({name + std::to_string(index++) + "/" + table.Form, table.Cells,
+                             table.ProductOfSums() ? core::TResultForm::rfProductOfSums
+                                                   : core::TResultForm::rfSumOfProducts});
         }
     }
     return cases;

@@ -19,11 +19,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -160,9 +158,10 @@ TEST(ExactMinimizerAgainstIntegerProgram, SymmetricAndThresholdFamilies) {
 // proven within a second in bench/adversarial-slow-8.txt), each in the form
 // it names: the least cost the search proves is the solver's. The solver
 // takes up to a minute on some of them, so the check runs only when asked
-// for: BOOLEAN_IP_ADVERSARIAL=1. The slow file's tables are taken at the
-// budget given there (BOOLEAN_IP_ADVERSARIAL_BUDGET, default 20,000,000
-// steps); one not proven within it is said, not failed.
+// for: BOOLEAN_IP_ADVERSARIAL=1. Each is searched within
+// BOOLEAN_IP_ADVERSARIAL_BUDGET steps (default 20,000,000); one not proven
+// within them is said, not failed, but at least the 17 tables the first
+// file had when the check was written must be proven.
 TEST(ExactMinimizerAgainstIntegerProgram, AdversarialTablesOnRequest) {
     if (std::getenv("BOOLEAN_IP_ADVERSARIAL") == nullptr)
         GTEST_SKIP() << "the solver takes minutes over these tables; BOOLEAN_IP_ADVERSARIAL=1 runs them";
@@ -170,25 +169,19 @@ TEST(ExactMinimizerAgainstIntegerProgram, AdversarialTablesOnRequest) {
     const std::int64_t budget = budgetText != nullptr ? std::atoll(budgetText) : 20'000'000;
     int compared = 0;
     for (const char *name : {"/adversarial-8.txt", "/adversarial-slow-8.txt"}) {
-        std::ifstream file(std::string(BENCH_TABLES) + name);
-        ASSERT_TRUE(file.good()) << name;
-        std::string line;
-        while (std::getline(file, line)) {
-            if (line.empty() || line[0] == '#')
-                continue;
-            std::istringstream fields(line);
-            std::string form, text;
-            fields >> form >> text;
-            ASSERT_EQ(text.size(), 256u) << line;
-            std::uint8_t cells[TableSize] = {};
-            for (int row = 0; row < 256; ++row)
-                cells[row] = text[row] == '1' ? cvTrue : text[row] == '0' ? cvFalse : cvDontCare;
-            const bool productOfSums = form == "pos";
+        bool opened = false;
+        const std::vector<reference::TFormTable> tables =
+            reference::ReadFormTables(std::string(BENCH_TABLES) + name, opened);
+        ASSERT_TRUE(opened) << name;
+        for (const reference::TFormTable &table : tables) {
+            ASSERT_EQ(table.Cells.size(), 256u) << table.Line;
+            const bool productOfSums = table.ProductOfSums();
             TExactMinimizer exact(budget);
-            const TMinimalResult got =
-                exact.Minimize(cells, 8, productOfSums ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts);
-            const IpMinimum want = SolveAsIntegerProgram(cells, 8, productOfSums);
-            SCOPED_TRACE(std::string(name + 1) + ": " + line);
+            const TMinimalResult got = exact.Minimize(table.Cells.data(), 8,
+                                                      productOfSums ? TResultForm::rfProductOfSums
+                                                                    : TResultForm::rfSumOfProducts);
+            const IpMinimum want = SolveAsIntegerProgram(table.Cells.data(), 8, productOfSums);
+            SCOPED_TRACE(std::string(name + 1) + ": " + table.Line);
             ASSERT_TRUE(want.Proven);
             if (!got.Proven) {
                 std::cout << name + 1 << ": not proven within " << budget << " steps; the solver's minimum is "

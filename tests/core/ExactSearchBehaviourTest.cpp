@@ -5,16 +5,15 @@
 #include "ExactMinimizer.h"
 #include "Minimizer.h"
 #include "RandomTable.h"
+#include "TableText.h"
 #include "TruthTable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
-#include <fstream>
 #include <iterator>
 #include <random>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -274,23 +273,18 @@ TEST(ExactMinimizer, AdversarialTablesAreProvenTwoWays) {
     GTEST_SKIP() << "a few seconds a table in the sanitizers' debug build; the release build checks them";
 #endif
     const std::pair<std::size_t, int> known[] = {{58, 383}, {28, 129}, {28, 128}};
-    std::ifstream file(ADVERSARIAL_TABLES);
-    ASSERT_TRUE(file.good()) << ADVERSARIAL_TABLES;
+    bool opened = false;
+    const std::vector<reference::TFormTable> tables = reference::ReadFormTables(ADVERSARIAL_TABLES, opened);
+    ASSERT_TRUE(opened) << ADVERSARIAL_TABLES;
     std::mt19937 random(2029);
-    std::string line;
     std::size_t checked = 0;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string form, text;
-        fields >> form >> text;
-        ASSERT_EQ(text.size(), 256u) << line;
-        const TResultForm side = form == "pos" ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts;
-        const std::vector<std::uint8_t> cells = Cells(text);
+    for (const reference::TFormTable &table : tables) {
+        ASSERT_EQ(table.Cells.size(), 256u) << table.Line;
+        const TResultForm side = table.ProductOfSums() ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts;
+        const std::vector<std::uint8_t> &cells = table.Cells;
         std::vector<std::uint8_t> renamed(256);
         reference::RenameInputs(random, cells.data(), renamed.data());
-        SCOPED_TRACE(form + " " + text);
+        SCOPED_TRACE(table.Line);
         const TMinimalResult a = Minimal(cells, side), b = Minimal(renamed, side);
         ASSERT_TRUE(a.Proven);
         ASSERT_TRUE(b.Proven);

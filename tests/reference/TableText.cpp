@@ -2,6 +2,8 @@
 
 #include "TruthTable.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace reference {
@@ -26,6 +28,25 @@ std::string CellsText(const std::uint8_t *cells, int N) {
     for (int row = 0; row < core::RowCount(N); ++row)
         text += cells[row] == core::cvFalse ? '0' : cells[row] == core::cvTrue ? '1' : '?';
     return text;
+}
+
+std::vector<TFormTable> ReadFormTables(const std::string &Path, bool &Opened) {
+    std::ifstream file(Path);
+    Opened = file.good();
+    std::vector<TFormTable> tables;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        TFormTable table;
+        table.Line = line;
+        std::istringstream fields(line);
+        fields >> table.Form >> table.Text;
+        for (const char c : table.Text)
+            table.Cells.push_back(c == '1' ? core::cvTrue : c == '0' ? core::cvFalse : core::cvDontCare);
+        tables.push_back(std::move(table));
+    }
+    return tables;
 }
 
 }  // namespace reference

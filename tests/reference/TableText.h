@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Tables written as one character a row, row 0 first: "01?1" is a function
 // of 2 variables with a don't-care in row 2.
@@ -16,5 +17,19 @@ std::string TableCells(int N);
 
 // The first 2^N of the given cells in the same notation.
 std::string CellsText(const std::uint8_t *cells, int N);
+
+// A line of the climbs' files (bench/adversarial-8.txt and the slow one):
+// FORM CELLS, the form "sop" or "pos" and the output column, row 0 first.
+struct TFormTable {
+    std::string Line;
+    std::string Form;
+    std::string Text;                 // the column as written
+    std::vector<std::uint8_t> Cells;  // read as core's cell values
+    bool ProductOfSums() const { return Form == "pos"; }
+};
+
+// The tables of such a file in order, blank and '#' lines left out. Opened
+// is false when the file cannot be read.
+std::vector<TFormTable> ReadFormTables(const std::string &Path, bool &Opened);
 
 }  // namespace reference
