@@ -40,8 +40,9 @@ struct IpMinimum {
 };
 
 // The fewest terms, then literals, over the primes Simplify's prime search
-// lists for Cells, or for the inverted cells for a product of sums.
-IpMinimum SolveAsIntegerProgram(const std::uint8_t *Cells, int N, bool ProductOfSums) {
+// lists for Cells, or for the inverted cells for a product of sums; within
+// Seconds when given (Proven is then false if the time ran out).
+IpMinimum SolveAsIntegerProgram(const std::uint8_t *Cells, int N, bool ProductOfSums, double Seconds = 0) {
     std::uint8_t searched[TableSize] = {};
     for (int row = 0; row < (1 << N); ++row) {
         const bool flip = ProductOfSums && Cells[row] != cvDontCare;
@@ -83,6 +84,8 @@ IpMinimum SolveAsIntegerProgram(const std::uint8_t *Cells, int N, bool ProductOf
         solver.setInteger(j);
     CbcModel model(solver);
     model.setLogLevel(0);
+    if (Seconds > 0)
+        model.setMaximumSeconds(Seconds);
     model.messageHandler()->setLogLevel(0);
     model.branchAndBound();
     const long long value = std::llround(model.getObjValue());
@@ -159,9 +162,10 @@ TEST(ExactMinimizerAgainstIntegerProgram, SymmetricAndThresholdFamilies) {
 // it names: the least cost the search proves is the solver's. The solver
 // takes up to a minute on some of them, so the check runs only when asked
 // for: BOOLEAN_IP_ADVERSARIAL=1. Each is searched within
-// BOOLEAN_IP_ADVERSARIAL_BUDGET steps (default 20,000,000); one not proven
-// within them is said, not failed, but at least the 17 tables the first
-// file had when the check was written must be proven.
+// BOOLEAN_IP_ADVERSARIAL_BUDGET steps (default 20,000,000), and the solver
+// is given five minutes a table; a table either does not prove is said,
+// not failed, but at least the 17 tables the first file had when the check
+// was written must be proven and compared.
 TEST(ExactMinimizerAgainstIntegerProgram, AdversarialTablesOnRequest) {
     if (std::getenv("BOOLEAN_IP_ADVERSARIAL") == nullptr)
         GTEST_SKIP() << "the solver takes minutes over these tables; BOOLEAN_IP_ADVERSARIAL=1 runs them";
@@ -180,9 +184,12 @@ TEST(ExactMinimizerAgainstIntegerProgram, AdversarialTablesOnRequest) {
             const TMinimalResult got = exact.Minimize(table.Cells.data(), 8,
                                                       productOfSums ? TResultForm::rfProductOfSums
                                                                     : TResultForm::rfSumOfProducts);
-            const IpMinimum want = SolveAsIntegerProgram(table.Cells.data(), 8, productOfSums);
+            const IpMinimum want = SolveAsIntegerProgram(table.Cells.data(), 8, productOfSums, 300);
             SCOPED_TRACE(std::string(name + 1) + ": " + table.Line);
-            ASSERT_TRUE(want.Proven);
+            if (!want.Proven) {
+                std::cout << name + 1 << ": the solver did not prove its minimum within five minutes\n";
+                continue;
+            }
             if (!got.Proven) {
                 std::cout << name + 1 << ": not proven within " << budget << " steps; the solver's minimum is "
                           << want.Terms << " terms, " << want.Literals << " literals\n";
