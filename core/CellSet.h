@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 // A set of truth-table rows, one bit per row index 0..255, in four 64-bit
@@ -62,5 +63,14 @@ struct CellSet {
         0x00FF00FF00FF00FFu, 0x0000FFFF0000FFFFu, 0x00000000FFFFFFFFu,
     };
 };
+
+// Calls Visit with each row of the set, lowest first.
+template <typename Visit>
+void ForEachRow(const CellSet &s, Visit visit) {
+    for (int word = 0; word < 4; ++word) {
+        for (std::uint64_t bits = s.w[word]; bits != 0; bits &= bits - 1)
+            visit(word * 64 + std::countr_zero(bits));
+    }
+}
 
 }  // namespace core

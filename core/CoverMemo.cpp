@@ -1,7 +1,6 @@
 #include "CoverMemo.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace core {
 
@@ -14,14 +13,6 @@ namespace {
 constexpr std::size_t FirstSlots = 256;
 constexpr std::size_t MostFacts = std::size_t{1} << 16;
 constexpr std::size_t MostColumnBytes = std::size_t{8} << 20;
-
-template <typename Visit>
-void ForEachRow(const CellSet &s, Visit visit) {
-    for (int word = 0; word < 4; ++word) {
-        for (std::uint64_t bits = s.w[word]; bits != 0; bits &= bits - 1)
-            visit(word * 64 + std::countr_zero(bits));
-    }
-}
 
 }  // namespace
 

@@ -121,14 +121,6 @@ T KthLeast(T *Values, int Count, int K) {
     }
 }
 
-template <typename Visit>
-void ForEachRow(const CellSet &s, Visit visit) {
-    for (int word = 0; word < 4; ++word) {
-        for (std::uint64_t bits = s.w[word]; bits != 0; bits &= bits - 1)
-            visit(word * 64 + std::countr_zero(bits));
-    }
-}
-
 void Remove(CellSet &s, int row) { s.w[row >> 6] &= ~(std::uint64_t{1} << (row & 63)); }
 
 // The set's lowest row; -1 for an empty set.

@@ -41,8 +41,9 @@ std::vector<TFormTable> ReadFormTables(const std::string &Path, bool &Opened) {
         TFormTable table;
         table.Line = line;
         std::istringstream fields(line);
-        fields >> table.Form >> table.Text;
-        for (const char c : table.Text)
+        std::string text;
+        fields >> table.Form >> text;
+        for (const char c : text)
             table.Cells.push_back(c == '1' ? core::cvTrue : c == '0' ? core::cvFalse : core::cvDontCare);
         tables.push_back(std::move(table));
     }

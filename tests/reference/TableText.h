@@ -23,8 +23,7 @@ std::string CellsText(const std::uint8_t *cells, int N);
 struct TFormTable {
     std::string Line;
     std::string Form;
-    std::string Text;                 // the column as written
-    std::vector<std::uint8_t> Cells;  // read as core's cell values
+    std::vector<std::uint8_t> Cells;  // the column, read as core's cell values
     bool ProductOfSums() const { return Form == "pos"; }
 };
 
