@@ -1212,7 +1212,8 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
             CellSet rest = uncovered;
             int restLiterals = literals;
             Include(c, rest, restLiterals);
-            SolveNode(rest, restLiterals);
+            if (!QuestionCut(rest, restLiterals))
+                SolveNode(rest, restLiterals);
             Undo(trail, chosen);
             take = FFoundAny;
             if (take)
@@ -1233,6 +1234,17 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
     FFound = found;
     FThorough = thorough;
     return FLimits.Stopped ? Witness : first;
+}
+
+// Whether one of FirstCover's questions is answered no at its own root:
+// there the bounds, warm from wherever the search was before, take a few
+// steps only and can stay well short, while a root's run of them cuts most
+// questions at once and rules out columns for the rest (on the trail).
+bool TCoverSearch::QuestionCut(const CellSet &Uncovered, int Literals) {
+    const int termsLeft = FTermLimit - static_cast<int>(FChosen.size());
+    const int literalRoom = FLiteralLimit - Literals;
+    return Lagrange(Uncovered, termsLeft + 1, termsLeft, false, RootLagrangeSteps) >= termsLeft + 1 ||
+           Lagrange(Uncovered, literalRoom, termsLeft, true, RootLagrangeSteps) >= literalRoom;
 }
 
 // Counting as the search for the least cost branches: on the row with the

@@ -152,6 +152,7 @@ private:
     void CountBelow(int Column, std::int64_t Twins, const CellSet &Uncovered, int Literals,
                     void (TCoverSearch::*Node)(CellSet, int));
     std::vector<int> FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness);
+    bool QuestionCut(const CellSet &Uncovered, int Literals);
     std::vector<int> BranchColumns(const CellSet &Uncovered) const;
     void Scan(const CellSet &Uncovered, int Literals, int TermsLeft);
     bool Take(int First, int Second, int Literals);
