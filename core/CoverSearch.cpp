@@ -34,6 +34,9 @@ constexpr std::int64_t OrderedCountSteps = 6000;
 // the least cost took to prove; past these steps the list keeps what it has
 // (the first covers in order) and the count goes on the quick way.
 constexpr std::int64_t ListedCountSteps = 200000;
+// Counting as the search branches, past these steps, starts again with the
+// nodes' bounds giving up early (see Count).
+constexpr std::int64_t RowsCountSteps = 10000;
 // The thorough way's literals take or leave each column in turn, and where
 // that runs past these steps, branch on rows instead (see SolveLiterals).
 constexpr std::int64_t TakeOrLeaveSteps = 10000;
@@ -393,7 +396,8 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     const bool settle = Iterations >= ThoroughRootSteps;
     const int patience = settle ? ThoroughPatience : 4;
     const double leastStep = settle ? ThoroughLeastStep : 1.0 / 64;
-    const bool exitEarly = FThorough && (Iterations == LagrangeSteps || Iterations == CountLagrangeSteps);
+    const bool exitEarly =
+        (FThorough || FCountExitsEarly) && (Iterations == LagrangeSteps || Iterations == CountLagrangeSteps);
     for (int it = 0; it < mostSteps; ++it) {
         if (it >= Iterations && Room - best > 1.25)
             break;
@@ -1110,13 +1114,32 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
         }
     }
     if (FAbandoned && !FLimits.Stopped) {
-        FAbandoned = false;
-        FFound = 0;
-        FTwins = 1;
-        First.clear();
+        // Where that runs long too, it starts again with each node's bound
+        // giving up after a few steps where it is far from a cut, as the
+        // thorough way's do. Most counts do better with the full bound (the
+        // hard tables' take up to half as many steps again without it), but
+        // some walk far longer with it: the steps spent at nodes far from a
+        // cut pull the multipliers, kept from node to node, away from where
+        // the nodes near one need them. Counts of 93,000 and 158,000 steps
+        // take 21,000 and 29,000 so, the first run's included, and one of
+        // 31,000 takes 49,000. What the first run learned of rows with no
+        // cover holds for the second.
         std::vector<std::vector<int>> met;
-        FCovers = &met;
-        CountRowsNode(Part, 0);
+        for (const bool exitEarly : {false, true}) {
+            FAbandoned = false;
+            FFound = 0;
+            FTwins = 1;
+            First.clear();
+            met.clear();
+            FCovers = &met;
+            FCountExitsEarly = exitEarly;
+            FCountUntil = exitEarly ? std::numeric_limits<std::int64_t>::max() : FLimits.Steps + RowsCountSteps;
+            CountRowsNode(Part, 0);
+            if (!FAbandoned || FLimits.Stopped)
+                break;
+        }
+        FCountExitsEarly = false;
+        FAbandoned = false;
         FCovers = nullptr;
         if (!met.empty())
             First = *std::min_element(met.begin(), met.end());
@@ -1250,7 +1273,13 @@ bool TCoverSearch::QuestionCut(const CellSet &Uncovered, int Literals) {
 // Counting as the search for the least cost branches: on the row with the
 // fewest columns. Each cover is met once, in no useful order.
 void TCoverSearch::CountRowsNode(CellSet Uncovered, int Literals) {
-    if (FFound > FCap || !FLimits.Step() || KnownEmpty(Uncovered, Literals))
+    if (FAbandoned || FFound > FCap || !FLimits.Step())
+        return;
+    if (FLimits.Steps > FCountUntil) {
+        FAbandoned = true;
+        return;
+    }
+    if (KnownEmpty(Uncovered, Literals))
         return;
     const CellSet rows = Uncovered;
     const int literals = Literals;
@@ -1264,7 +1293,7 @@ void TCoverSearch::CountRowsNode(CellSet Uncovered, int Literals) {
             // Its twins come after it in the prime order, so each cover met
             // is the earliest of those it stands for.
             CountBelow(c, LeaveOutTwins(c, Uncovered), Uncovered, Literals, &TCoverSearch::CountRowsNode);
-            if (FLimits.Stopped || FFound > FCap)
+            if (FLimits.Stopped || FAbandoned || FFound > FCap)
                 break;
         }
     }

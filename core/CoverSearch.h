@@ -210,8 +210,11 @@ private:
     // thorough way. Its Count then goes the thorough way too. Only Solve's
     // own quick search gives up (FEscalating); FirstCover's never does.
     bool FThorough = false, FAbandoned = false, FEscalating = false;
+    // The count by rows, once it has run long, bounds its nodes as the
+    // thorough way does, giving up early far from a cut.
+    bool FCountExitsEarly = false;
     std::int64_t FPartStart = 0;  // the steps when the part's search began
-    std::int64_t FCountUntil = 0;  // the steps where the count in order gives way
+    std::int64_t FCountUntil = 0;  // the steps where the count in order, or by rows, gives way
     std::vector<CellSet> FThoroughParts;  // the parts solved the thorough way
     // Searching by literals downwards: each cover found lowers the limit,
     // and one at the root's bound ends the search.
