@@ -1120,10 +1120,10 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
         // hard tables' take up to half as many steps again without it), but
         // some walk far longer with it: the steps spent at nodes far from a
         // cut pull the multipliers, kept from node to node, away from where
-        // the nodes near one need them. Counts of 93,000 and 158,000 steps
-        // take 21,000 and 29,000 so, the first run's included, and one of
-        // 31,000 takes 49,000. What the first run learned of rows with no
-        // cover holds for the second.
+        // the nodes near one need them. Searches whose counts took 95,000
+        // and 159,000 steps take 23,000 and 36,000 so, and one of 31,000
+        // takes 49,000. What the first run learned of rows with no cover
+        // holds for the second.
         std::vector<std::vector<int>> met;
         for (const bool exitEarly : {false, true}) {
             FAbandoned = false;
