@@ -13,6 +13,13 @@ namespace {
 
 int Literals(const TTerm &t) { return std::popcount(t.Mask); }
 
+int RowsIn(const CellSet &s) {
+    int rows = 0;
+    for (const std::uint64_t word : s.w)
+        rows += std::popcount(word);
+    return rows;
+}
+
 // The first Cap covers of the whole, in the order of their sorted column
 // lists, from each part's first covers in that order. Parts share no
 // column, so putting an earlier cover of one part in place of a later one
@@ -209,13 +216,24 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     // Each part's covers of its least cost, counted and the first taken.
     // The whole count is the product, so each part is counted only as far
     // as it can keep the product within the cap; once past it, a part's
-    // first cover is all that is needed.
+    // first cover is all that is needed. The smaller parts go first: their
+    // counts are quick, and what they multiply lowers the cap of the large
+    // core, whose count is the long one (a core of 80 covers beside parts
+    // of two need only be counted past 50).
     // A list of the covers needs each part's first MaxSolutions: the first
     // covers of the whole are made of those.
+    std::vector<int> countOrder(parts);
+    for (int p = 0; p < parts; ++p)
+        countOrder[p] = p;
+    std::stable_sort(countOrder.begin(), countOrder.end(), [&](int a, int b) {
+        return RowsIn(search.Parts[a]) < RowsIn(search.Parts[b]);
+    });
     std::int64_t solutions = 1;
     bool more = false, allListed = true;
     std::vector<std::vector<std::vector<int>>> partCovers(parts);
-    for (int p = 0; p < parts && complete; ++p) {
+    for (const int p : countOrder) {
+        if (!complete)
+            break;
         std::vector<int> first;
         std::int64_t found = 0;
         const std::int64_t cap = FKeepWorking ? MaxSolutions : more ? 0 : MaxSolutions / solutions;
