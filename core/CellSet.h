@@ -64,6 +64,11 @@ struct CellSet {
     };
 };
 
+// The number of rows in the set.
+inline int RowsIn(const CellSet &s) {
+    return std::popcount(s.w[0]) + std::popcount(s.w[1]) + std::popcount(s.w[2]) + std::popcount(s.w[3]);
+}
+
 // Calls Visit with each row of the set, lowest first.
 template <typename Visit>
 void ForEachRow(const CellSet &s, Visit visit) {

@@ -75,10 +75,6 @@ int WholeAbove(std::int64_t units) {
     return static_cast<int>(std::clamp<std::int64_t>(whole, -Infeasible, Infeasible));
 }
 
-int RowCount(const CellSet &s) {
-    return std::popcount(s.w[0]) + std::popcount(s.w[1]) + std::popcount(s.w[2]) + std::popcount(s.w[3]);
-}
-
 bool Within(const CellSet &a, const CellSet &b) { return (a & ~b).Empty(); }
 
 // Moves the values of [First, Last) for which Goes holds to its front, in
@@ -640,7 +636,7 @@ std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &Cove
             for (const int c : FColumnsOf[row]) {
                 if (FState[c] != 0)
                     continue;
-                const int rows = RowCount(FRows[c] & left);
+                const int rows = RowsIn(FRows[c] & left);
                 if (best < 0 || rows > bestRows || (rows == bestRows && FCost[c] < FCost[best]) ||
                     (rows == bestRows && FCost[c] == FCost[best] && c < best)) {
                     best = c;

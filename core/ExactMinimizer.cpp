@@ -6,19 +6,13 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <numeric>
 
 namespace core {
 
 namespace {
 
 int Literals(const TTerm &t) { return std::popcount(t.Mask); }
-
-int RowsIn(const CellSet &s) {
-    int rows = 0;
-    for (const std::uint64_t word : s.w)
-        rows += std::popcount(word);
-    return rows;
-}
 
 // The first Cap covers of the whole, in the order of their sorted column
 // lists, from each part's first covers in that order. Parts share no
@@ -223,8 +217,7 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     // A list of the covers needs each part's first MaxSolutions: the first
     // covers of the whole are made of those.
     std::vector<int> countOrder(parts);
-    for (int p = 0; p < parts; ++p)
-        countOrder[p] = p;
+    std::iota(countOrder.begin(), countOrder.end(), 0);
     std::stable_sort(countOrder.begin(), countOrder.end(), [&](int a, int b) {
         return RowsIn(search.Parts[a]) < RowsIn(search.Parts[b]);
     });

@@ -8,16 +8,20 @@
 
 namespace reference {
 
+namespace {
+
+std::uint8_t CellOf(char c) { return c == '0' ? core::cvFalse : c == '1' ? core::cvTrue : core::cvDontCare; }
+
+}  // namespace
+
 int LoadTable(const std::string &cells) {
     int n = 0;
     while (n < core::MaxVars && (std::size_t{1} << n) < cells.size())
         ++n;
     if (n == 0 || (std::size_t{1} << n) != cells.size())
         throw std::invalid_argument("a table has 2^N cells with N from 1 to 8: " + cells);
-    for (std::size_t row = 0; row < cells.size(); ++row) {
-        const char c = cells[row];
-        core::Table[row] = c == '0' ? core::cvFalse : c == '1' ? core::cvTrue : core::cvDontCare;
-    }
+    for (std::size_t row = 0; row < cells.size(); ++row)
+        core::Table[row] = CellOf(cells[row]);
     return n;
 }
 
@@ -44,7 +48,7 @@ std::vector<TFormTable> ReadFormTables(const std::string &Path, bool &Opened) {
         std::string text;
         fields >> table.Form >> text;
         for (const char c : text)
-            table.Cells.push_back(c == '1' ? core::cvTrue : c == '0' ? core::cvFalse : core::cvDontCare);
+            table.Cells.push_back(CellOf(c));
         tables.push_back(std::move(table));
     }
     return tables;
