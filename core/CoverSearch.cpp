@@ -1,5 +1,8 @@
 #include "CoverSearch.h"
 
+#include "CoverLp.h"
+#include "HalfCuts.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -47,6 +50,19 @@ constexpr double ThoroughLeastStep = 1.0 / 1024;
 constexpr int EarlyExitSteps = 3;
 constexpr double EarlyExitGap = 3.0;
 constexpr int CountRootLagrangeSteps = 30;
+// The cuts (see HalfCuts.h) the pool holds at most; the rounds that look
+// for them at a stalled root, and the cuts each round adds at most; the
+// pivots the relaxation may take per row, to start with and in each round;
+// how far a cut must be broken to be taken; and what the relaxation must
+// gain, short of a whole term, for the cuts to stay (see AddCuts).
+constexpr int MaxCuts = 96;
+constexpr int CutRounds = 20;
+constexpr int CutsPerRound = 24;
+constexpr int CutFirstPivots = 3;
+constexpr int CutRoundPivots = 1;
+constexpr int CutFlatRounds = 3;
+constexpr double CutLeastShortfall = 0.01;
+constexpr double CutsLeastGain = 0.25;
 constexpr int Infeasible = 1 << 29;  // a bound above every cover's cost
 constexpr int MaxTightenRounds = 3;  // bounds per node while they take or rule out columns
 constexpr int ScanTerms = 2;  // this few terms left: try the columns, no bound
@@ -256,6 +272,36 @@ int TCoverSearch::FewestColumnsRow(const CellSet &Uncovered) const {
     return best;
 }
 
+// A cut of the pool as it stands at a node: its rows left, and of its
+// flipped columns those open that meet them oddly (see HalfCuts.h).
+// Terms: per column of Open that the cut counts, its place there and how
+// many times; Needs: the right side. False when the cut says nothing here.
+bool TCoverSearch::CutHere(const TPoolCut &Cut, const CellSet &Uncovered, const std::vector<int> &Open,
+                           std::vector<std::pair<int, int>> &Terms, int &Needs) const {
+    const CellSet left = Cut.Rows & Uncovered;
+    const int size = RowsIn(left);
+    if (size < 3)
+        return false;
+    Terms.clear();
+    int flipped = 0;
+    for (int i = 0; i < static_cast<int>(Open.size()); ++i) {
+        const int met = RowsIn(FRows[Open[i]] & left);
+        if (met == 0)
+            continue;
+        const bool flips =
+            met % 2 == 1 && std::binary_search(Cut.Flipped.begin(), Cut.Flipped.end(), Open[i]);
+        flipped += flips ? 1 : 0;
+        const int times = flips ? (met - 1) / 2 : (met + 1) / 2;
+        if (times > 0)
+            Terms.emplace_back(i, times);
+    }
+    const int odd = size - flipped;
+    if (odd <= 0 || odd % 2 == 0)
+        return false;
+    Needs = (odd + 1) / 2;
+    return true;
+}
+
 // The Lagrangian bound on what covering Uncovered adds: multipliers u on
 // the rows, each open column's reduced cost (its cost less the sum of u over
 // its rows left), and a bound raised by subgradient steps. By terms, every
@@ -301,6 +347,40 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     if (!Within(Uncovered, reached) || (ByLiterals && (TermsLeft <= 0 || TermsLeft > open)))
         return Infeasible;  // a row no open column covers, or too few columns
 
+    // The cuts that bound here (see CutHere), each open column's share of
+    // them gathered column by column.
+    int sets[MaxCuts], setNeeds[MaxCuts], setCount = 0;
+    FSetStart.clear();
+    FSetEntry.clear();
+    // Only the search for the fewest terms prices them: the searches by
+    // literals and the counts start from bounds that those tables' cuts
+    // lift no further, and there the extra multipliers slow the few steps
+    // each node's bound takes.
+    if (!FCuts.empty() && !ByLiterals && FMode == TMode::mdAnyCover) {
+        std::vector<std::pair<int, int>> &terms = FCutTerms;
+        std::vector<int> &perColumn = FCutCount;
+        perColumn.assign(open + 1, 0);
+        std::vector<std::pair<int, int>> all;  // (open column, set), times in allTimes
+        std::vector<int> allTimes;
+        for (int k = 0; k < static_cast<int>(FCuts.size()); ++k) {
+            int needs = 0;
+            if (!CutHere(FCuts[k], Uncovered, FOpen, terms, needs))
+                continue;
+            for (const auto &[i, times] : terms) {
+                all.emplace_back(i, setCount);
+                allTimes.push_back(times);
+                ++perColumn[i + 1];
+            }
+            sets[setCount] = k;
+            setNeeds[setCount++] = needs;
+        }
+        for (int i = 0; i < open; ++i)
+            perColumn[i + 1] += perColumn[i];
+        FSetStart.assign(perColumn.begin(), perColumn.end());
+        FSetEntry.resize(all.size());
+        for (std::size_t e = 0; e < all.size(); ++e)
+            FSetEntry[perColumn[all[e].first]++] = {all[e].second, allTimes[e]};
+    }
     std::vector<double> &keptU = ByLiterals ? FULiterals : FUTerms;
     FColumnCost.resize(open);
     FReduced.resize(open);
@@ -313,12 +393,16 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
         cost[i] = ByLiterals ? FCost[FOpen[i]] : 1.0;
     // A row met for the first time starts at the cheapest share of a column
     // over its rows.
-    double u[256], grad[256], bestU[256], direction[256];
+    // The cuts' multipliers follow the rows'.
+    const int n = m + setCount;
+    double u[256 + MaxCuts], grad[256 + MaxCuts], bestU[256 + MaxCuts], direction[256 + MaxCuts];
     bool fresh[256];
     for (int r = 0; r < m; ++r) {
         fresh[r] = keptU[rows[r]] < 0;
         u[r] = fresh[r] ? MaxMultiplier : keptU[rows[r]];
     }
+    for (int a = 0; a < setCount; ++a)
+        u[m + a] = FCuts[sets[a]].UTerms;
     for (int i = 0; i < open; ++i) {
         const double share = cost[i] / (FStart[i + 1] - FStart[i]);
         for (int k = FStart[i]; k < FStart[i + 1]; ++k) {
@@ -329,6 +413,8 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     }
     const std::uint8_t *flat = FFlat.data();
     const int *start = FStart.data();
+    const TSetEntry *setEntry = FSetEntry.data();
+    const int *setStart = setCount > 0 ? FSetStart.data() : nullptr;
 
     // The columns the bound takes: by literals the TermsLeft of least
     // reduced cost, by terms every one of negative reduced cost. By
@@ -357,6 +443,10 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
             bound += u[r];
             grad[r] = 1;
         }
+        for (int a = 0; a < setCount; ++a) {
+            bound += setNeeds[a] * u[m + a];
+            grad[m + a] = setNeeds[a];
+        }
         for (int i = 0; i < open; ++i) {
             // Four running sums, so that the additions need not wait on
             // each other: this loop is most of the search's time.
@@ -373,6 +463,12 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
                 s0 += u[flat[k]];
             reduced[i] = cost[i] - ((s0 + s1) + (s2 + s3));
         }
+        if (setCount > 0) {
+            for (int i = 0; i < open; ++i) {
+                for (int e = setStart[i]; e < setStart[i + 1]; ++e)
+                    reduced[i] -= setEntry[e].Times * u[m + setEntry[e].Set];
+            }
+        }
         double kth = 0;
         pick(reduced, FSelected.data(), kth);
         for (int i = 0; i < open; ++i) {
@@ -381,6 +477,10 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
             bound += reduced[i];
             for (int k = start[i]; k < start[i + 1]; ++k)
                 grad[flat[k]] -= 1;
+            if (setCount > 0) {
+                for (int e = setStart[i]; e < setStart[i + 1]; ++e)
+                    grad[m + setEntry[e].Set] -= setEntry[e].Times;
+            }
         }
         return bound;
     };
@@ -403,7 +503,7 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
         if (bound > best + 1e-9) {
             best = bound;
             sinceBetter = 0;
-            for (int r = 0; r < m; ++r)
+            for (int r = 0; r < n; ++r)
                 bestU[r] = u[r];
         } else if (++sinceBetter >= patience) {
             step *= 0.5;
@@ -418,7 +518,7 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
         // few rows, and on the tables tried the mix cuts a third of the
         // search's work.
         double gradNorm = 0, norm = 0;
-        for (int r = 0; r < m; ++r) {
+        for (int r = 0; r < n; ++r) {
             gradNorm += grad[r] * grad[r];
             direction[r] = it == 0 ? grad[r] : 0.5 * (grad[r] + direction[r]);
             norm += direction[r] * direction[r];
@@ -426,21 +526,27 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
         if (gradNorm == 0)
             break;  // the columns picked cover each row once: optimal
         if (norm == 0) {
-            std::copy(grad, grad + m, direction);
+            std::copy(grad, grad + n, direction);
             norm = gradNorm;
         }
         const double t = step * (std::max<double>(Room, best + 1.0) - bound) / norm;
-        for (int r = 0; r < m; ++r)
+        for (int r = 0; r < n; ++r)
             u[r] = std::clamp(u[r] + t * direction[r], 0.0, MaxMultiplier);
     }
     for (int r = 0; r < m; ++r)
         keptU[rows[r]] = bestU[r];
+    for (int a = 0; a < setCount; ++a)
+        FCuts[sets[a]].UTerms = bestU[m + a];
 
     // The bound acted on, at the best multipliers, in exact units.
-    std::int64_t units[256], bound = 0;
+    std::int64_t units[256 + MaxCuts], bound = 0;
     for (int r = 0; r < m; ++r) {
         units[r] = static_cast<std::int64_t>(bestU[r] * BoundScale);
         bound += units[r];
+    }
+    for (int a = 0; a < setCount; ++a) {
+        units[m + a] = static_cast<std::int64_t>(bestU[m + a] * BoundScale);
+        bound += setNeeds[a] * units[m + a];
     }
     FReducedUnits.resize(open);
     std::int64_t *reducedUnits = FReducedUnits.data();
@@ -448,6 +554,10 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
         std::int64_t sum = 0;
         for (int k = start[i]; k < start[i + 1]; ++k)
             sum += units[flat[k]];
+        if (setCount > 0) {
+            for (int e = setStart[i]; e < setStart[i + 1]; ++e)
+                sum += setEntry[e].Times * units[m + setEntry[e].Set];
+        }
         reducedUnits[i] = static_cast<std::int64_t>(cost[i]) * BoundScale - sum;
     }
     // By literals: the TermsLeft-th least reduced cost and the next one.
@@ -779,6 +889,8 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
     const int termsLeft = BestCost.Terms - FixedTerms;
     const int rootSteps = FThorough ? ThoroughRootSteps : RootLagrangeSteps;
     RootBound = std::max(RootBound, FixedTerms + Lagrange(Need, termsLeft + 1, termsLeft, false, rootSteps));
+    if (FThorough && RootBound < BestCost.Terms)
+        AddCuts(Need, termsLeft, RootBound, FixedTerms);
     FRootTermsBound = std::min(RootBound, BestCost.Terms);
     FMode = TMode::mdAnyCover;
     for (; RootBound < BestCost.Terms; ++RootBound) {
@@ -797,6 +909,97 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
         OnBetter();  // no cover of RootBound terms
     }
     OnBetter();
+}
+
+// A root the quick way could not settle, its bound short of the best
+// cover: cuts that the linear relaxation's cover breaks join the pool, in
+// rounds, while they lift the relaxation, and the bound is raised again
+// with them. They are kept only where they lift it by a term, or by enough
+// of one to cut nodes below; elsewhere the relaxation costs its time and
+// changes nothing.
+void TCoverSearch::AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, int FixedTerms) {
+    int local[256], m = 0;
+    std::vector<int> rows;
+    ForEachRow(Need, [&](int row) {
+        local[row] = m++;
+        rows.push_back(row);
+    });
+    std::vector<int> open;
+    std::vector<std::vector<int>> columnRows;
+    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
+        const CellSet covered = FRows[c] & Need;
+        if (FState[c] != 0 || covered.Empty())
+            continue;
+        open.push_back(c);
+        columnRows.emplace_back();
+        ForEachRow(covered, [&](int row) { columnRows.back().push_back(local[row]); });
+    }
+    TCoverLp lp(m, columnRows, std::vector<double>(columnRows.size(), 1.0));
+    std::vector<int> inRelaxation;  // the pool's cuts among the relaxation's rows
+    std::vector<std::pair<int, int>> terms;
+    auto relax = [&](int k) {
+        int needs = 0;
+        if (!CutHere(FCuts[k], Need, open, terms, needs))
+            return;
+        lp.AddRow(terms, needs);
+        inRelaxation.push_back(k);
+    };
+    for (int k = 0; k < static_cast<int>(FCuts.size()); ++k)
+        relax(k);
+    const std::size_t poolBefore = FCuts.size();
+    if (!lp.Solve(CutFirstPivots * m))
+        return;
+    const double valueBefore = lp.Value();
+    double value = valueBefore;
+    for (int round = 0, flat = 0; round < CutRounds && static_cast<int>(FCuts.size()) < MaxCuts; ++round) {
+        if (static_cast<int>(std::ceil(value - 1e-6)) >= TermsLeft)
+            break;  // as high as the best cover
+        const std::vector<THalfCut> cuts =
+            BrokenHalfCuts(m, columnRows, lp.Primal(), CutLeastShortfall,
+                           std::min(CutsPerRound, MaxCuts - static_cast<int>(FCuts.size())));
+        int added = 0;
+        for (const THalfCut &cut : cuts) {
+            TPoolCut pooled;
+            for (const int r : cut.Rows)
+                pooled.Rows.Add(rows[r]);
+            for (const int j : cut.Flipped)
+                pooled.Flipped.push_back(open[j]);
+            if (std::find_if(FCuts.begin(), FCuts.end(), [&](const TPoolCut &o) {
+                    return o.Rows == pooled.Rows && o.Flipped == pooled.Flipped;
+                }) != FCuts.end())
+                continue;
+            FCuts.push_back(std::move(pooled));
+            relax(static_cast<int>(FCuts.size()) - 1);
+            ++added;
+        }
+        if (added == 0 || !lp.Solve(CutRoundPivots * m))
+            break;
+        // A degenerate relaxation can take a round or two of cuts before
+        // its value moves; past that, more rounds seldom move it.
+        const double last = value;
+        value = lp.Value();
+        flat = value > last + 1e-6 ? 0 : flat + 1;
+        if (flat == CutFlatRounds)
+            break;
+    }
+    if (std::ceil(value - 1e-6) <= std::ceil(valueBefore - 1e-6) && value - valueBefore < CutsLeastGain) {
+        FCuts.resize(poolBefore);
+        return;
+    }
+    // Of the cuts found here, those the relaxation leans on stay, their
+    // multipliers started at its duals.
+    const std::vector<double> duals = lp.Duals();
+    std::vector<TPoolCut> kept(FCuts.begin(), FCuts.begin() + poolBefore);
+    for (std::size_t i = 0; i < inRelaxation.size(); ++i) {
+        TPoolCut &cut = FCuts[inRelaxation[i]];
+        cut.UTerms = duals[m + i];
+        if (inRelaxation[i] < static_cast<int>(poolBefore))
+            kept[inRelaxation[i]].UTerms = cut.UTerms;
+        else if (cut.UTerms > 1e-9)
+            kept.push_back(std::move(cut));
+    }
+    FCuts = std::move(kept);
+    RootBound = std::max(RootBound, FixedTerms + Lagrange(Need, TermsLeft + 1, TermsLeft, false, ThoroughRootSteps));
 }
 
 // Then the fewest literals in that many terms, from Literals, the least the

@@ -7,6 +7,7 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Least-cost set cover over at most 256 rows, for the exact minimizer: the
@@ -192,6 +193,25 @@ private:
     std::vector<double> FColumnCost, FReduced, FSelected;  // per open column
     std::vector<std::int64_t> FSelectedUnits;
     std::vector<std::int64_t> FReducedUnits;  // per open column, in the bound's exact units
+    // Cuts the bound by terms also prices (see HalfCuts.h): sets of rows, each
+    // with the columns it flips, and the multipliers for each measure; per
+    // open column, the cuts it has a share in.
+    struct TPoolCut {
+        CellSet Rows;
+        std::vector<int> Flipped;  // ascending
+        double UTerms = 0;  // its multiplier, kept from node to node
+    };
+    struct TSetEntry {
+        int Set;    // among the cuts that bound at the node
+        int Times;  // the column's coefficient in it
+    };
+    std::vector<TPoolCut> FCuts;
+    std::vector<int> FSetStart, FCutCount;  // per open column; FCutCount is scratch
+    std::vector<TSetEntry> FSetEntry;
+    std::vector<std::pair<int, int>> FCutTerms;  // scratch for CutHere
+    bool CutHere(const TPoolCut &Cut, const CellSet &Uncovered, const std::vector<int> &Open,
+                 std::vector<std::pair<int, int>> &Terms, int &Needs) const;
+    void AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, int FixedTerms);
 
     TMode FMode = TMode::mdAnyCover;
     int FTermLimit = 0, FLiteralLimit = 0;

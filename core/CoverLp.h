@@ -1,0 +1,47 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+// The linear relaxation of a small set cover, for the cover search to
+// choose its cuts by: minimise the columns' cost, each column taken between
+// 0 and any amount, every row covered at least once, and each row added
+// later (AddRow) covered its own number of times.
+// Solved by the dual simplex method on a dense tableau, which stays feasible
+// for the dual as rows are added, so each added row costs a few pivots.
+// Floating point: what it gives guides the search, and no bound the search
+// proves rests on it.
+namespace core {
+
+class TCoverLp {
+public:
+    // ColumnRows[j]: the rows 0..Rows-1 that column j covers; Cost[j] > 0.
+    TCoverLp(int Rows, const std::vector<std::vector<int>> &ColumnRows, const std::vector<double> &Cost);
+
+    // A row more: sum of Times * x[column] over Terms >= Needs.
+    void AddRow(const std::vector<std::pair<int, int>> &Terms, int Needs);
+
+    // Solves from where the last solve left off, in at most Pivots pivots;
+    // false when it needs more or the rows cannot be covered.
+    bool Solve(int Pivots);
+
+    double Value() const;
+    std::vector<double> Primal() const;  // per column
+    std::vector<double> Duals() const;   // per row, those added last
+
+private:
+    int Columns() const { return static_cast<int>(FCost.size()); }
+    void Pivot(int Row, int Column);
+
+    std::vector<double> FCost;
+    // Tableau rows: basic variable + sum of FRow[i][k] * nonbasic k = FRhs[i];
+    // variables are the columns, then one surplus per row.
+    std::vector<std::vector<double>> FRow;
+    std::vector<double> FRhs;
+    std::vector<int> FBasic;       // per tableau row, the variable basic in it
+    std::vector<int> FBasicRowOf;  // per variable, its tableau row, or -1
+    std::vector<double> FReduced;  // per variable, its reduced cost
+    std::vector<int> FNonzero;     // scratch: the pivot row's nonzero entries
+};
+
+}  // namespace core
