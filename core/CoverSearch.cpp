@@ -63,6 +63,10 @@ constexpr int CutRoundPivots = 1;
 constexpr int CutFlatRounds = 3;
 constexpr double CutLeastShortfall = 0.01;
 constexpr double CutsLeastGain = 0.25;
+// The largest relaxation solved, in tableau entries (rows times columns and
+// rows): twice that of the largest core tried, where the pivots allowed
+// (three a row) take about a tenth of a second at most.
+constexpr std::int64_t CutLargestRelaxation = 250000;
 constexpr int Infeasible = 1 << 29;  // a bound above every cover's cost
 constexpr int MaxTightenRounds = 3;  // bounds per node while they take or rule out columns
 constexpr int ScanTerms = 2;  // this few terms left: try the columns, no bound
@@ -934,6 +938,9 @@ void TCoverSearch::AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, i
         columnRows.emplace_back();
         ForEachRow(covered, [&](int row) { columnRows.back().push_back(local[row]); });
     }
+    // Each pivot of the dense relaxation touches all of it.
+    if (static_cast<std::int64_t>(m) * static_cast<std::int64_t>(open.size() + m) > CutLargestRelaxation)
+        return;
     TCoverLp lp(m, columnRows, std::vector<double>(columnRows.size(), 1.0));
     std::vector<int> inRelaxation;  // the pool's cuts among the relaxation's rows
     std::vector<std::pair<int, int>> terms;
