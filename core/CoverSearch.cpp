@@ -892,11 +892,11 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
                               TCoverCost &BestCost, int &RootBound, const std::function<void()> &OnBetter) {
     const int termsLeft = BestCost.Terms - FixedTerms;
     const int rootSteps = FThorough ? ThoroughRootSteps : RootLagrangeSteps;
+    FMode = TMode::mdAnyCover;  // from the root on: the bound prices the cuts
     RootBound = std::max(RootBound, FixedTerms + Lagrange(Need, termsLeft + 1, termsLeft, false, rootSteps));
     if (FThorough && RootBound < BestCost.Terms)
         AddCuts(Need, termsLeft, RootBound, FixedTerms);
     FRootTermsBound = std::min(RootBound, BestCost.Terms);
-    FMode = TMode::mdAnyCover;
     for (; RootBound < BestCost.Terms; ++RootBound) {
         std::vector<int> found;
         FTermLimit = RootBound;
