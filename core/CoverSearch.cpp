@@ -295,14 +295,14 @@ bool TCoverSearch::CutHere(const TPoolCut &Cut, const CellSet &Uncovered, const 
         const bool flips =
             met % 2 == 1 && std::binary_search(Cut.Flipped.begin(), Cut.Flipped.end(), Open[i]);
         flipped += flips ? 1 : 0;
-        const int times = flips ? (met - 1) / 2 : (met + 1) / 2;
+        const int times = HalfCutTimes(met, flips);
         if (times > 0)
             Terms.emplace_back(i, times);
     }
     const int odd = size - flipped;
     if (odd <= 0 || odd % 2 == 0)
         return false;
-    Needs = (odd + 1) / 2;
+    Needs = HalfCutNeeds(size, flipped);
     return true;
 }
 
@@ -361,29 +361,26 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     // lift no further, and there the extra multipliers slow the few steps
     // each node's bound takes.
     if (!FCuts.empty() && !ByLiterals && FMode == TMode::mdAnyCover) {
-        std::vector<std::pair<int, int>> &terms = FCutTerms;
-        std::vector<int> &perColumn = FCutCount;
-        perColumn.assign(open + 1, 0);
-        std::vector<std::pair<int, int>> all;  // (open column, set), times in allTimes
-        std::vector<int> allTimes;
+        // Gathered cut by cut, then ordered by column with a counting sort.
+        FSetStart.assign(open + 1, 0);
+        FCutFound.clear();
         for (int k = 0; k < static_cast<int>(FCuts.size()); ++k) {
             int needs = 0;
-            if (!CutHere(FCuts[k], Uncovered, FOpen, terms, needs))
+            if (!CutHere(FCuts[k], Uncovered, FOpen, FCutTerms, needs))
                 continue;
-            for (const auto &[i, times] : terms) {
-                all.emplace_back(i, setCount);
-                allTimes.push_back(times);
-                ++perColumn[i + 1];
+            for (const auto &[i, times] : FCutTerms) {
+                FCutFound.push_back({i, {setCount, times}});
+                ++FSetStart[i + 1];
             }
             sets[setCount] = k;
             setNeeds[setCount++] = needs;
         }
         for (int i = 0; i < open; ++i)
-            perColumn[i + 1] += perColumn[i];
-        FSetStart.assign(perColumn.begin(), perColumn.end());
-        FSetEntry.resize(all.size());
-        for (std::size_t e = 0; e < all.size(); ++e)
-            FSetEntry[perColumn[all[e].first]++] = {all[e].second, allTimes[e]};
+            FSetStart[i + 1] += FSetStart[i];
+        FCutNext.assign(FSetStart.begin(), FSetStart.end() - 1);
+        FSetEntry.resize(FCutFound.size());
+        for (const auto &[i, entry] : FCutFound)
+            FSetEntry[FCutNext[i]++] = entry;
     }
     std::vector<double> &keptU = ByLiterals ? FULiterals : FUTerms;
     FColumnCost.resize(open);

@@ -206,9 +206,13 @@ private:
         int Times;  // the column's coefficient in it
     };
     std::vector<TPoolCut> FCuts;
-    std::vector<int> FSetStart, FCutCount;  // per open column; FCutCount is scratch
+    std::vector<int> FSetStart;  // per open column, where its entries start
     std::vector<TSetEntry> FSetEntry;
-    std::vector<std::pair<int, int>> FCutTerms;  // scratch for CutHere
+    // Scratch for gathering them: CutHere's terms, the entries by open
+    // column in the order found, and each column's next place.
+    std::vector<std::pair<int, int>> FCutTerms;
+    std::vector<std::pair<int, TSetEntry>> FCutFound;
+    std::vector<int> FCutNext;
     bool CutHere(const TPoolCut &Cut, const CellSet &Uncovered, const std::vector<int> &Open,
                  std::vector<std::pair<int, int>> &Terms, int &Needs) const;
     void AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, int FixedTerms);

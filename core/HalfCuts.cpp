@@ -18,10 +18,9 @@ double HalfCutShortfall(const THalfCut &Cut, int Rows, const std::vector<std::ve
         for (const int r : ColumnRows[j])
             met += in[r];
         const bool flipped = std::binary_search(Cut.Flipped.begin(), Cut.Flipped.end(), static_cast<int>(j));
-        covered += (flipped ? (met - 1) / 2 : (met + 1) / 2) * Value[j];
+        covered += HalfCutTimes(met, flipped) * Value[j];
     }
-    const int odd = static_cast<int>(Cut.Rows.size()) - static_cast<int>(Cut.Flipped.size());
-    return (odd + 1) / 2 - covered;
+    return HalfCutNeeds(static_cast<int>(Cut.Rows.size()), static_cast<int>(Cut.Flipped.size())) - covered;
 }
 
 std::vector<THalfCut> BrokenHalfCuts(int Rows, const std::vector<std::vector<int>> &ColumnRows,

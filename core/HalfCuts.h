@@ -24,6 +24,12 @@ struct THalfCut {
     std::vector<int> Flipped;  // J, ascending
 };
 
+// A column's coefficient in a cut, meeting Met of its rows, flipped or not;
+// and the right side, for a cut of Rows rows and Flipped flipped columns
+// (odd Rows - Flipped).
+constexpr int HalfCutTimes(int Met, bool Flipped) { return Flipped ? (Met - 1) / 2 : (Met + 1) / 2; }
+constexpr int HalfCutNeeds(int Rows, int Flipped) { return (Rows - Flipped + 1) / 2; }
+
 // How far a fractional cover falls short of a cut: its right side less its
 // left; negative when it holds with room. Rows rows, ColumnRows[j] the rows
 // of column j, Value[j] how much of it the cover takes.
