@@ -50,6 +50,10 @@ constexpr double ThoroughLeastStep = 1.0 / 1024;
 constexpr int EarlyExitSteps = 3;
 constexpr double EarlyExitGap = 3.0;
 constexpr int CountRootLagrangeSteps = 30;
+// The subgradient steps of each part's bound where a node's rows fall
+// apart (see CutByParts); like the thorough way's node bounds, these give
+// up early far from a cut.
+constexpr int PartLagrangeSteps = 30;
 // The cuts (see HalfCuts.h) the pool holds at most; the rounds that look
 // for them at a stalled root, and the cuts each round adds at most; the
 // pivots the relaxation may take per row, to start with and in each round;
@@ -493,8 +497,8 @@ int TCoverSearch::Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bo
     const bool settle = Iterations >= ThoroughRootSteps;
     const int patience = settle ? ThoroughPatience : 4;
     const double leastStep = settle ? ThoroughLeastStep : 1.0 / 64;
-    const bool exitEarly =
-        (FThorough || FCountExitsEarly) && (Iterations == LagrangeSteps || Iterations == CountLagrangeSteps);
+    const bool exitEarly = FBoundingPart || ((FThorough || FCountExitsEarly) &&
+                                             (Iterations == LagrangeSteps || Iterations == CountLagrangeSteps));
     for (int it = 0; it < mostSteps; ++it) {
         if (it >= Iterations && Room - best > 1.25)
             break;
@@ -693,19 +697,17 @@ void TCoverSearch::Reduce(const CellSet &Need) {
     // The reduced state stays as the base of every part's search.
     FTrail.clear();
     FChosen.clear();
+    Parts = PartsOf(need);
+}
 
-    // Parts: rows joined by a shared open column, found by growing each part
-    // from its lowest row.
-    Parts.clear();
-    CellSet left = need;
+// Rows joined by a shared open column, each part grown from its lowest row,
+// in the order of those rows.
+std::vector<CellSet> TCoverSearch::PartsOf(const CellSet &Rows) const {
+    std::vector<CellSet> parts;
+    CellSet left = Rows;
     while (!left.Empty()) {
-        int first = -1;
-        ForEachRow(left, [&](int row) {
-            if (first < 0)
-                first = row;
-        });
         CellSet part, frontier;
-        frontier.Add(first);
+        frontier.Add(LowestRow(left));
         while (!frontier.Empty()) {
             part |= frontier;
             CellSet next;
@@ -717,9 +719,10 @@ void TCoverSearch::Reduce(const CellSet &Need) {
             });
             frontier = next & left & ~part;
         }
-        Parts.push_back(part);
+        parts.push_back(part);
         left &= ~part;
     }
+    return parts;
 }
 
 std::vector<int> TCoverSearch::OpenColumns(const CellSet &Rows) const {
@@ -808,21 +811,81 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations) {
             return false;  // rows left and no term to cover them
         if (round == MaxTightenRounds || termsLeft <= ScanTerms)
             return true;  // the caller tries the last columns directly
-        // Searching by literals, the thorough way also bounds the terms: a
-        // node whose rows need more terms than are left is cut even when
-        // their literals would fit.
-        if (FThorough && byLiterals && round == 0 &&
+        // Searching by literals, the thorough way and the counts also bound
+        // the terms: a node whose rows need more terms than are left is cut
+        // even when their literals would fit.
+        if ((FThorough || FMode == TMode::mdCount) && byLiterals && round == 0 &&
             Lagrange(Uncovered, termsLeft + 1, termsLeft, false, LagrangeSteps) >= termsLeft + 1)
             return false;
         const std::size_t trailBefore = FTrail.size();
         const int room = byLiterals ? literalEnd - Literals : termsLeft + 1;
         if (Lagrange(Uncovered, room, termsLeft, byLiterals, Iterations) >= room)
             return false;
-        if (FForced.empty() && FTrail.size() == trailBefore)
-            return true;
+        if (FForced.empty() && FTrail.size() == trailBefore) {
+            // The thorough way's literals leave the parts' literals alone:
+            // each node there is one column away from the one before, and
+            // the multipliers the parts' bounds leave are no start for it.
+            const bool partLiterals = byLiterals && !(FThorough && FMode == TMode::mdFewerLiterals);
+            return !CutByParts(Uncovered, termsLeft, partLiterals ? room : 0);
+        }
         for (const int c : FForced)
             Include(c, Uncovered, Literals);
     }
+}
+
+// Where the rows left fall into parts that share no open column, a cover
+// is a cover of each part, and the parts' bounds add up. Bounded one by one,
+// each aiming at what the others leave, they cut many nodes that the bound
+// over all the rows leaves: its steps go by the whole's gap, too long for
+// each part. First the terms; where those the parts need fill the terms
+// left, a cover (having the fewest) has exactly that many in each part, and
+// then the literals too, when LiteralRoom is set (covers must stay below
+// it). True when the node is cut. The columns a part's bound rules out
+// stay out below the node: with the others' bounds, their part would need
+// more than is left.
+bool TCoverSearch::CutByParts(const CellSet &Uncovered, int TermsLeft, int LiteralRoom) {
+    const std::vector<CellSet> parts = PartsOf(Uncovered);
+    const int k = static_cast<int>(parts.size());
+    if (k < 2)
+        return false;
+    // A cover within the room, found greedily part by part, leaves nothing
+    // to cut.
+    TCoverCost greedy;
+    for (const CellSet &part : parts) {
+        TCoverCost cost;
+        GreedyCover(part, cost);
+        greedy.Terms += cost.Terms;
+        greedy.Literals += cost.Literals;
+    }
+    if (greedy.Terms <= TermsLeft && (LiteralRoom <= 0 || greedy.Literals < LiteralRoom))
+        return false;
+    std::vector<TBound> bounds(k);
+    TBound sum;
+    for (int i = 0; i < k; ++i) {
+        bounds[i] = Bound(parts[i]);
+        sum.Terms += bounds[i].Terms;
+        sum.Literals += bounds[i].Literals;
+    }
+    FBoundingPart = true;
+    // Of one or two rows, the rows' own bound is the least number of terms.
+    for (int i = 0; i < k && sum.Terms <= TermsLeft; ++i) {
+        if (RowsIn(parts[i]) <= 2)
+            continue;
+        const int room = TermsLeft + 1 - (sum.Terms - bounds[i].Terms);
+        const int terms = std::max(bounds[i].Terms, Lagrange(parts[i], room, room - 1, false, PartLagrangeSteps));
+        sum.Terms += terms - bounds[i].Terms;
+        bounds[i].Terms = terms;
+    }
+    const bool literalsToo = sum.Terms == TermsLeft && LiteralRoom > 0;
+    for (int i = 0; i < k && literalsToo && sum.Literals < LiteralRoom; ++i) {
+        const int room = LiteralRoom - (sum.Literals - bounds[i].Literals);
+        const int literals =
+            std::max(bounds[i].Literals, Lagrange(parts[i], room, bounds[i].Terms, true, PartLagrangeSteps));
+        sum.Literals += literals - bounds[i].Literals;
+        bounds[i].Literals = literals;
+    }
+    FBoundingPart = false;
+    return sum.Terms > TermsLeft || (literalsToo && sum.Literals >= LiteralRoom);
 }
 
 bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost &BestCost, int &RootBound,
@@ -1438,8 +1501,19 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
             CellSet rest = uncovered;
             int restLiterals = literals;
             Include(c, rest, restLiterals);
-            if (!QuestionCut(rest, restLiterals))
+            if (!QuestionCut(rest, restLiterals)) {
+                // Most columns that no cover at Target has need a term more
+                // with the choices made, and the search by terms shows that
+                // in far fewer steps than the one by literals, whose bounds
+                // do not count the terms.
+                FMode = TMode::mdAnyCover;
                 SolveNode(rest, restLiterals);
+                FMode = TMode::mdFewerLiterals;
+                if (FFoundAny && !FLimits.Stopped) {
+                    FFoundAny = false;
+                    SolveNode(rest, restLiterals);
+                }
+            }
             Undo(trail, chosen);
             take = FFoundAny;
             if (take)
