@@ -9,6 +9,7 @@
 #include <limits>
 #include <numeric>
 #include <set>
+#include <cstdlib>
 
 namespace core {
 
@@ -53,7 +54,7 @@ constexpr int CountRootLagrangeSteps = 30;
 // The subgradient steps of each part's bound where a node's rows fall
 // apart (see CutByParts); like the thorough way's node bounds, these give
 // up early far from a cut.
-constexpr int PartLagrangeSteps = 30;
+constexpr int PartLagrangeSteps = 31;
 // The cuts (see HalfCuts.h) the pool holds at most; the rounds that look
 // for them at a stalled root, and the cuts each round adds at most; the
 // pivots the relaxation may take per row, to start with and in each round;
@@ -1355,7 +1356,7 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     // branches, which meets the first covers at once, and the earliest is
     // sought apart, from the earliest met.
     const std::int64_t start = FLimits.Steps;
-    FCountUntil = start + (Covers != nullptr ? ListedCountSteps : OrderedCountSteps);
+    FCountUntil = start + (Covers != nullptr ? ListedCountSteps : (std::getenv("X_ORD") ? std::atoi(std::getenv("X_ORD")) : OrderedCountSteps));
     FAbandoned = false;
     CountNode(Part, 0);
     // The covers listed so far are the first ones in order; the count of
@@ -1399,7 +1400,7 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
             met.clear();
             FCovers = &met;
             FCountExitsEarly = exitEarly;
-            FCountUntil = exitEarly ? std::numeric_limits<std::int64_t>::max() : FLimits.Steps + RowsCountSteps;
+            FCountUntil = exitEarly ? std::numeric_limits<std::int64_t>::max() : FLimits.Steps + (std::getenv("X_ROWS") ? std::atoi(std::getenv("X_ROWS")) : RowsCountSteps);
             CountRowsNode(Part, 0);
             if (!FAbandoned || FLimits.Stopped)
                 break;
