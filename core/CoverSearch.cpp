@@ -9,7 +9,6 @@
 #include <limits>
 #include <numeric>
 #include <set>
-#include <cstdlib>
 
 namespace core {
 
@@ -1356,7 +1355,7 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     // branches, which meets the first covers at once, and the earliest is
     // sought apart, from the earliest met.
     const std::int64_t start = FLimits.Steps;
-    FCountUntil = start + (Covers != nullptr ? ListedCountSteps : (std::getenv("X_ORD") ? std::atoi(std::getenv("X_ORD")) : OrderedCountSteps));
+    FCountUntil = start + (Covers != nullptr ? ListedCountSteps : OrderedCountSteps);
     FAbandoned = false;
     CountNode(Part, 0);
     // The covers listed so far are the first ones in order; the count of
@@ -1400,7 +1399,7 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
             met.clear();
             FCovers = &met;
             FCountExitsEarly = exitEarly;
-            FCountUntil = exitEarly ? std::numeric_limits<std::int64_t>::max() : FLimits.Steps + (std::getenv("X_ROWS") ? std::atoi(std::getenv("X_ROWS")) : RowsCountSteps);
+            FCountUntil = exitEarly ? std::numeric_limits<std::int64_t>::max() : FLimits.Steps + RowsCountSteps;
             CountRowsNode(Part, 0);
             if (!FAbandoned || FLimits.Stopped)
                 break;
