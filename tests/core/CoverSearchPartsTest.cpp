@@ -35,7 +35,14 @@ TCoverCase Clustered(std::mt19937 &random) {
         clusters.push_back({c.Rows, rows});
         c.Rows += rows;
     }
-    auto rowOf = [&](int k) { return clusters[k].first + static_cast<int>(random() % clusters[k].second); };
+    // N rows of cluster K drawn at random (some may repeat), one draw at a
+    // time, so that every compiler makes the same covers.
+    auto someRows = [&](int k, int n) {
+        std::uint64_t rows = 0;
+        for (int i = 0; i < n; ++i)
+            rows |= std::uint64_t{1} << (clusters[k].first + static_cast<int>(random() % clusters[k].second));
+        return rows;
+    };
     auto add = [&](std::uint64_t rows) {
         c.Columns.push_back(rows);
         c.Literals.push_back(3 + static_cast<int>(random() % 2));
@@ -44,12 +51,12 @@ TCoverCase Clustered(std::mt19937 &random) {
         const auto [first, rows] = clusters[k];
         for (int r = 0; r < rows; ++r)  // a ring, so that every row is covered
             add(std::uint64_t{1} << (first + r) | std::uint64_t{1} << (first + (r + 1) % rows));
-        add(std::uint64_t{1} << rowOf(k) | std::uint64_t{1} << rowOf(k) | std::uint64_t{1} << rowOf(k));
+        add(someRows(k, 3));
     }
     for (int bridge = 0; bridge < 3; ++bridge) {
         const int a = static_cast<int>(random() % count), b = (a + 1 + static_cast<int>(random() % (count - 1))) % count;
-        add(std::uint64_t{1} << rowOf(a) | std::uint64_t{1} << rowOf(a) | std::uint64_t{1} << rowOf(b) |
-            std::uint64_t{1} << rowOf(b));
+        const std::uint64_t rows = someRows(a, 2);
+        add(rows | someRows(b, 2));
     }
     return c;
 }
