@@ -697,13 +697,13 @@ void TCoverSearch::Reduce(const CellSet &Need) {
     // The reduced state stays as the base of every part's search.
     FTrail.clear();
     FChosen.clear();
-    Parts = PartsOf(need);
+    PartsOf(need, Parts);
 }
 
 // Rows joined by a shared open column, each part grown from its lowest row,
-// in the order of those rows.
-std::vector<CellSet> TCoverSearch::PartsOf(const CellSet &Rows) const {
-    std::vector<CellSet> parts;
+// in the order of those rows, into Parts (whose room stays for the next).
+void TCoverSearch::PartsOf(const CellSet &Rows, std::vector<CellSet> &Parts) const {
+    Parts.clear();
     CellSet left = Rows;
     while (!left.Empty()) {
         CellSet part, frontier;
@@ -719,10 +719,9 @@ std::vector<CellSet> TCoverSearch::PartsOf(const CellSet &Rows) const {
             });
             frontier = next & left & ~part;
         }
-        parts.push_back(part);
+        Parts.push_back(part);
         left &= ~part;
     }
-    return parts;
 }
 
 std::vector<int> TCoverSearch::OpenColumns(const CellSet &Rows) const {
@@ -844,7 +843,9 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations) {
 // stay out below the node: with the others' bounds, their part would need
 // more than is left.
 bool TCoverSearch::CutByParts(const CellSet &Uncovered, int TermsLeft, int LiteralRoom) {
-    const std::vector<CellSet> parts = PartsOf(Uncovered);
+    // Scratch kept with the search: this runs at nearly every node.
+    std::vector<CellSet> &parts = FNodeParts;
+    PartsOf(Uncovered, parts);
     const int k = static_cast<int>(parts.size());
     if (k < 2)
         return false;
@@ -859,7 +860,8 @@ bool TCoverSearch::CutByParts(const CellSet &Uncovered, int TermsLeft, int Liter
     }
     if (greedy.Terms <= TermsLeft && (LiteralRoom <= 0 || greedy.Literals < LiteralRoom))
         return false;
-    std::vector<TBound> bounds(k);
+    std::vector<TBound> &bounds = FPartBounds;
+    bounds.resize(k);
     TBound sum;
     for (int i = 0; i < k; ++i) {
         bounds[i] = Bound(parts[i]);

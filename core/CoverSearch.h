@@ -130,7 +130,7 @@ private:
     int Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bool ByLiterals, int Iterations);
     bool Tighten(CellSet &Uncovered, int &Literals, int Iterations);
     bool CutByParts(const CellSet &Uncovered, int TermsLeft, int LiteralRoom);
-    std::vector<CellSet> PartsOf(const CellSet &Rows) const;
+    void PartsOf(const CellSet &Rows, std::vector<CellSet> &Parts) const;
     TBound Bound(const CellSet &Uncovered) const;
     const std::vector<double> &RowPrices() const;
     int FewestColumnsRow(const CellSet &Uncovered) const;
@@ -240,6 +240,8 @@ private:
     // thorough way does, giving up early far from a cut.
     bool FCountExitsEarly = false;
     bool FBoundingPart = false;  // CutByParts' bounds run, which give up early
+    std::vector<CellSet> FNodeParts;  // CutByParts' scratch: a node's parts
+    std::vector<TBound> FPartBounds;  // and their bounds
     std::int64_t FPartStart = 0;  // the steps when the part's search began
     std::int64_t FCountUntil = 0;  // the steps where the count in order, or by rows, gives way
     std::vector<CellSet> FThoroughParts;  // the parts solved the thorough way
