@@ -2,6 +2,7 @@
 
 #include "CoverLp.h"
 #include "HalfCuts.h"
+#include "SmallSetCover.h"
 
 #include <algorithm>
 #include <bit>
@@ -54,6 +55,10 @@ constexpr int CountRootLagrangeSteps = 30;
 // apart (see CutByParts); like the thorough way's node bounds, these give
 // up early far from a cut.
 constexpr int PartLagrangeSteps = 31;
+// The most matchings a node's bound by small columns may take: its first
+// bound proves most of what it proves, and more cost more than the nodes
+// they cut (with 16 the adversarial table 0 took 0.3 s where it takes 0.2).
+constexpr int SmallCoverWork = 4;
 // The cuts (see HalfCuts.h) the pool holds at most; the rounds that look
 // for them at a stalled root, and the cuts each round adds at most; the
 // pivots the relaxation may take per row, to start with and in each round;
@@ -818,13 +823,16 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations) {
             return false;
         const std::size_t trailBefore = FTrail.size();
         const int room = byLiterals ? literalEnd - Literals : termsLeft + 1;
-        if (Lagrange(Uncovered, room, termsLeft, byLiterals, Iterations) >= room)
+        const int bound = Lagrange(Uncovered, room, termsLeft, byLiterals, Iterations);
+        if (bound >= room)
             return false;
         if (FForced.empty() && FTrail.size() == trailBefore) {
             // The thorough way's literals leave the parts' literals alone:
             // each node there is one column away from the one before, and
             // the multipliers the parts' bounds leave are no start for it.
             const bool partLiterals = byLiterals && !(FThorough && FMode == TMode::mdFewerLiterals);
+            if (FSmallColumnsBound && bound == termsLeft && CutBySmallColumns(Uncovered, termsLeft))
+                return false;
             return !CutByParts(Uncovered, termsLeft, partLiterals ? room : 0);
         }
         for (const int c : FForced)
@@ -959,6 +967,7 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
     if (FThorough && RootBound < BestCost.Terms)
         AddCuts(Need, termsLeft, RootBound, FixedTerms);
     FRootTermsBound = std::min(RootBound, BestCost.Terms);
+    FSmallColumnsBound = SmallColumnsOnly(Need);
     for (; RootBound < BestCost.Terms; ++RootBound) {
         std::vector<int> found;
         FTermLimit = RootBound;
@@ -966,7 +975,7 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
         FBest = &found;
         SolveNode(Need, FixedLiterals);
         if (FLimits.Stopped || FAbandoned)
-            return;
+            break;
         if (FFoundAny) {
             Best = found;
             BestCost = CostOf(found);
@@ -974,7 +983,9 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
         }
         OnBetter();  // no cover of RootBound terms
     }
-    OnBetter();
+    FSmallColumnsBound = false;
+    if (!FLimits.Stopped && !FAbandoned)
+        OnBetter();
 }
 
 // A root the quick way could not settle, its bound short of the best
@@ -1195,6 +1206,40 @@ bool TCoverSearch::Take(int First, int Second, int Literals) {
         return FFound > FCap;
     }
     return false;
+}
+
+// Whether every open column meets at most three rows of Rows.
+bool TCoverSearch::SmallColumnsOnly(const CellSet &Rows) const {
+    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
+        if (FState[c] == 0 && RowsIn(FRows[c] & Rows) > 3)
+            return false;
+    }
+    return true;
+}
+
+// Where every open column meets at most three of the rows left, the
+// fewest terms that cover them follow from matchings (see SmallSetCover.h):
+// true when they are more than TermsLeft.
+bool TCoverSearch::CutBySmallColumns(const CellSet &Uncovered, int TermsLeft) {
+    std::vector<CellSet> &adjacent = FAdjacentRows;
+    adjacent.resize(256);
+    ForEachRow(Uncovered, [&](int row) { adjacent[row] = {}; });
+    FTriples.clear();
+    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
+        if (FState[c] != 0)
+            continue;
+        const CellSet met = FRows[c] & Uncovered;
+        const int n = RowsIn(met);
+        if (n > 3)
+            return false;
+        if (n < 2)
+            continue;
+        ForEachRow(met, [&](int row) { adjacent[row] |= met; });
+        if (n == 3 && std::find(FTriples.begin(), FTriples.end(), met) == FTriples.end())
+            FTriples.push_back(met);
+    }
+    ForEachRow(Uncovered, [&](int row) { Remove(adjacent[row], row); });
+    return CoverBySmallSets(Uncovered, adjacent, FTriples, TermsLeft, SmallCoverWork) == TSmallCoverAnswer::scNone;
 }
 
 // Takes Column below this node and searches there with Node; then rules it

@@ -130,6 +130,8 @@ private:
     int Lagrange(const CellSet &Uncovered, int Room, int TermsLeft, bool ByLiterals, int Iterations);
     bool Tighten(CellSet &Uncovered, int &Literals, int Iterations);
     bool CutByParts(const CellSet &Uncovered, int TermsLeft, int LiteralRoom);
+    bool SmallColumnsOnly(const CellSet &Rows) const;
+    bool CutBySmallColumns(const CellSet &Uncovered, int TermsLeft);
     void PartsOf(const CellSet &Rows, std::vector<CellSet> &Parts) const;
     TBound Bound(const CellSet &Uncovered) const;
     const std::vector<double> &RowPrices() const;
@@ -240,6 +242,10 @@ private:
     // thorough way does, giving up early far from a cut.
     bool FCountExitsEarly = false;
     bool FBoundingPart = false;  // CutByParts' bounds run, which give up early
+    // Whether the nodes bound the terms by small columns too: in the search
+    // for the fewest terms only, where a term short is what keeps it long.
+    bool FSmallColumnsBound = false;
+    std::vector<CellSet> FAdjacentRows, FTriples;  // CutBySmallColumns' scratch
     std::vector<CellSet> FNodeParts;  // CutByParts' scratch: a node's parts
     std::vector<TBound> FPartBounds;  // and their bounds
     std::int64_t FPartStart = 0;  // the steps when the part's search began
