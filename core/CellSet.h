@@ -25,6 +25,7 @@ struct CellSet {
     constexpr bool operator==(const CellSet &) const = default;
     constexpr bool Has(int row) const { return w[row >> 6] >> (row & 63) & 1u; }
     constexpr void Add(int row) { w[row >> 6] |= std::uint64_t{1} << (row & 63); }
+    constexpr void Remove(int row) { w[row >> 6] &= ~(std::uint64_t{1} << (row & 63)); }
 
     // Every row whose partner across bit `bit` (row ^ 2^bit) is in the set
     // joins it: the set becomes a union of pairs that differ only in `bit`.
@@ -67,6 +68,18 @@ struct CellSet {
 // The number of rows in the set.
 inline int RowsIn(const CellSet &s) {
     return std::popcount(s.w[0]) + std::popcount(s.w[1]) + std::popcount(s.w[2]) + std::popcount(s.w[3]);
+}
+
+// Whether every row of A is in B.
+constexpr bool Within(const CellSet &A, const CellSet &B) { return (A & ~B).Empty(); }
+
+// The set's lowest row; -1 for an empty set.
+inline int LowestRow(const CellSet &s) {
+    for (int word = 0; word < 4; ++word) {
+        if (s.w[word] != 0)
+            return word * 64 + std::countr_zero(s.w[word]);
+    }
+    return -1;
 }
 
 // Calls Visit with each row of the set, lowest first.

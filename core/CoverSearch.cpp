@@ -104,8 +104,6 @@ int WholeAbove(std::int64_t units) {
     return static_cast<int>(std::clamp<std::int64_t>(whole, -Infeasible, Infeasible));
 }
 
-bool Within(const CellSet &a, const CellSet &b) { return (a & ~b).Empty(); }
-
 // Moves the values of [First, Last) for which Goes holds to its front, in
 // no particular order, and returns the end of them. Without a branch on
 // the values: each value is swapped with the first one not moved, which
@@ -149,16 +147,6 @@ T KthLeast(T *Values, int Count, int K) {
     }
 }
 
-void Remove(CellSet &s, int row) { s.w[row >> 6] &= ~(std::uint64_t{1} << (row & 63)); }
-
-// The set's lowest row; -1 for an empty set.
-int LowestRow(const CellSet &s) {
-    for (int word = 0; word < 4; ++word) {
-        if (s.w[word] != 0)
-            return word * 64 + std::countr_zero(s.w[word]);
-    }
-    return -1;
-}
 
 }  // namespace
 
@@ -677,7 +665,7 @@ void TCoverSearch::ReduceRoot(CellSet &Need, bool DropEqualColumns) {
                     any = true;
                 }
             }
-            Remove(implied, row);
+            implied.Remove(row);
             if (any && !implied.Empty()) {
                 ForEachRow(implied, [&](int gone) { Log(TCoverReduction::TKind::ckRowImplied, gone, -1, row); });
                 Need &= ~implied;
@@ -827,12 +815,12 @@ bool TCoverSearch::Tighten(CellSet &Uncovered, int &Literals, int Iterations) {
         if (bound >= room)
             return false;
         if (FForced.empty() && FTrail.size() == trailBefore) {
+            if (FSmallColumnsBound && bound == termsLeft && CutBySmallColumns(Uncovered, termsLeft))
+                return false;
             // The thorough way's literals leave the parts' literals alone:
             // each node there is one column away from the one before, and
             // the multipliers the parts' bounds leave are no start for it.
             const bool partLiterals = byLiterals && !(FThorough && FMode == TMode::mdFewerLiterals);
-            if (FSmallColumnsBound && bound == termsLeft && CutBySmallColumns(Uncovered, termsLeft))
-                return false;
             return !CutByParts(Uncovered, termsLeft, partLiterals ? room : 0);
         }
         for (const int c : FForced)
@@ -1238,7 +1226,7 @@ bool TCoverSearch::CutBySmallColumns(const CellSet &Uncovered, int TermsLeft) {
         if (n == 3 && std::find(FTriples.begin(), FTriples.end(), met) == FTriples.end())
             FTriples.push_back(met);
     }
-    ForEachRow(Uncovered, [&](int row) { Remove(adjacent[row], row); });
+    ForEachRow(Uncovered, [&](int row) { adjacent[row].Remove(row); });
     return CoverBySmallSets(Uncovered, adjacent, FTriples, TermsLeft, SmallCoverWork) == TSmallCoverAnswer::scNone;
 }
 

@@ -147,8 +147,9 @@ int MaximumMatching(const std::vector<CellSet> &Adjacent, const CellSet &Vertice
     return size / 2;
 }
 
-CellSet UnmatchableVertices(const std::vector<CellSet> &Adjacent, const CellSet &Vertices, TMates &Mates) {
-    TPathSearch search(Adjacent, Vertices, Mates);
+CellSet UnmatchableVertices(const std::vector<CellSet> &Adjacent, const CellSet &Vertices, const TMates &Mates) {
+    TMates mates = Mates;  // the searches only read it: none finds a path
+    TPathSearch search(Adjacent, Vertices, mates);
     CellSet unmatchable;
     ForEachRow(Vertices, [&](int v) {
         if (Mates[v] >= 0)

@@ -25,6 +25,6 @@ int MaximumMatching(const std::vector<CellSet> &Adjacent, const CellSet &Vertice
 // maximum matching leaves unmatched: those an alternating path of even
 // length joins to an unmatched vertex. Their neighbours outside them are
 // what every maximum matching pairs them with (Gallai and Edmonds).
-CellSet UnmatchableVertices(const std::vector<CellSet> &Adjacent, const CellSet &Vertices, TMates &Mates);
+CellSet UnmatchableVertices(const std::vector<CellSet> &Adjacent, const CellSet &Vertices, const TMates &Mates);
 
 }  // namespace core

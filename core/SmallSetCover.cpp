@@ -3,7 +3,6 @@
 #include "GraphMatching.h"
 
 #include <algorithm>
-#include <bit>
 #include <vector>
 
 namespace core {
@@ -53,25 +52,26 @@ private:
     // The rows of a block not in A lie in one part (they share a set), so
     // only blocks clear of A can gain: in each part, with at most M such
     // blocks apart, M rounded up to even in an odd part, down in an even one.
-    int MostByThrees(std::size_t Next, const CellSet &Free, TMates &Mates) const {
+    int MostByThrees(std::size_t Next, const CellSet &Free, const TMates &Mates) const {
         const CellSet unmatchable = UnmatchableVertices(FAdjacent, Free, Mates);
         CellSet barrier;
         ForEachRow(unmatchable, [&](int v) { barrier |= FAdjacent[v]; });
         barrier = barrier & Free & ~unmatchable;
         std::vector<CellSet> clear;  // blocks of three left, clear of A
+        CellSet seeds;               // and their rows
         for (std::size_t t = Next; t < FTriples.size(); ++t) {
-            if (Within(FTriples[t], Free) && (FTriples[t] & barrier).Empty())
+            if (Within(FTriples[t], Free) && (FTriples[t] & barrier).Empty()) {
                 clear.push_back(FTriples[t]);
+                seeds |= FTriples[t];
+            }
         }
+        // Parts without such blocks gain nothing: only those with one are
+        // grown, each from its lowest row, through neighbours.
         int twice = 0;
         CellSet left = Free & ~barrier;
-        while (!clear.empty() && !left.Empty()) {
-            // The part of the lowest row left, grown through neighbours.
+        while (!(seeds & left).Empty()) {
             CellSet part, frontier;
-            for (int word = 0; word < 4 && frontier.Empty(); ++word) {
-                if (left.w[word] != 0)
-                    frontier.w[word] = left.w[word] & (~left.w[word] + 1);
-            }
+            frontier.Add(LowestRow(seeds & left));
             while (!frontier.Empty()) {
                 part |= frontier;
                 CellSet next;
@@ -109,7 +109,6 @@ private:
         if (--Work < 0)
             return false;
         CellSet reach;
-        int row = -1;
         for (const CellSet &set : Sets) {
             if (Within(set, Open))
                 reach |= set;
@@ -117,20 +116,15 @@ private:
         Best = std::max(Best, Taken);
         if (Taken + RowsIn(reach) / 3 <= Best)
             return true;
-        for (int word = 0; word < 4 && row < 0; ++word) {
-            if (reach.w[word] != 0)
-                row = word * 64 + std::countr_zero(reach.w[word]);
-        }
+        const int row = LowestRow(reach);
         for (const CellSet &set : Sets) {
             if (set.Has(row) && Within(set, Open) && !Packing(Sets, Open & ~set, Taken + 1, Best, Work))
                 return false;
         }
         CellSet without = Open;
-        without.w[row >> 6] &= ~(std::uint64_t{1} << (row & 63));
+        without.Remove(row);
         return Packing(Sets, without, Taken, Best, Work);
     }
-
-    static bool Within(const CellSet &a, const CellSet &b) { return (a & ~b).Empty(); }
 
     const std::vector<CellSet> &FAdjacent;
     const std::vector<CellSet> &FTriples;

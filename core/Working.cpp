@@ -21,14 +21,6 @@ std::vector<int> RowList(const CellSet &set, int rows) {
     return list;
 }
 
-int LowestRow(const CellSet &set) {
-    for (int word = 0; word < 4; ++word) {
-        if (set.w[word] != 0)
-            return word * 64 + std::countr_zero(set.w[word]);
-    }
-    return -1;
-}
-
 int OnesOf(const TTerm &t) { return std::popcount(t.Value); }
 
 // Key of a term among those of N variables, for lookups: both fields have

@@ -22,20 +22,16 @@ CellSet FirstRows(int n) {
 
 // The largest matching by trying every edge at the lowest vertex left.
 int MatchingByBruteForce(const std::vector<CellSet> &adjacent, CellSet left) {
-    int v = -1;
-    for (int u = 0; u < 256 && v < 0; ++u) {
-        if (left.Has(u))
-            v = u;
-    }
+    const int v = LowestRow(left);
     if (v < 0)
         return 0;
     CellSet rest = left;
-    rest.w[v >> 6] &= ~(std::uint64_t{1} << (v & 63));
+    rest.Remove(v);
     int best = MatchingByBruteForce(adjacent, rest);  // v unmatched
     for (int u = 0; u < 256; ++u) {
         if (rest.Has(u) && adjacent[v].Has(u)) {
             CellSet without = rest;
-            without.w[u >> 6] &= ~(std::uint64_t{1} << (u & 63));
+            without.Remove(u);
             best = std::max(best, 1 + MatchingByBruteForce(adjacent, without));
         }
     }
@@ -90,7 +86,8 @@ TEST(GraphMatching, MatchesBruteForceOnGraphsOfOddCycles) {
         ASSERT_EQ(matched, 2 * size);
         // The same matching carried to fewer vertices.
         CellSet fewer = all;
-        fewer.w[0] &= ~std::uint64_t{5};  // vertices 0 and 2 gone
+        fewer.Remove(0);
+        fewer.Remove(2);
         ASSERT_EQ(MaximumMatching(adjacent, fewer, mates), MatchingByBruteForce(adjacent, fewer)) << trial;
     }
 }
@@ -136,7 +133,7 @@ TEST(SmallSetCover, AnswersAsBruteForceAroundTheFewestSets) {
             for (int v = 0; v < n; ++v) {
                 if (s.Has(v)) {
                     adjacent[v] |= s;
-                    adjacent[v].w[0] &= ~(std::uint64_t{1} << v);
+                    adjacent[v].Remove(v);
                 }
             }
             if (RowsIn(s) == 3 && std::find(triples.begin(), triples.end(), s) == triples.end())
@@ -162,7 +159,7 @@ TEST(SmallSetCover, RunningOutOfWorkIsNoProof) {
         triples.push_back(s);
         for (int v = 3 * t; v < 3 * t + 3; ++v) {
             adjacent[v] = s;
-            adjacent[v].w[0] &= ~(std::uint64_t{1} << v);
+            adjacent[v].Remove(v);
         }
     }
     const CellSet rows = FirstRows(15);
