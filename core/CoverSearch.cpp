@@ -733,24 +733,40 @@ TCoverCost TCoverSearch::CostOf(const std::vector<int> &Cover) const {
     return cost;
 }
 
-std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &CoverCost) const {
+std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &CoverCost) {
+    // Each open column's rows left, kept as the picks cover them: counting
+    // them afresh for every pick was a fifth of the longest searches.
+    std::vector<int> &rowsLeft = FGreedyRowsLeft, &columns = FGreedyColumns;
+    rowsLeft.resize(FRows.size(), 0);
+    columns.clear();
+    ForEachRow(Part, [&](int row) {
+        for (const int c : FColumnsOf[row]) {
+            if (FState[c] != 0)
+                continue;
+            if (rowsLeft[c]++ == 0)
+                columns.push_back(c);
+        }
+    });
     std::vector<int> cover;
     CellSet left = Part;
     while (!left.Empty()) {
         int best = -1, bestRows = 0;
-        ForEachRow(left, [&](int row) {
-            for (const int c : FColumnsOf[row]) {
-                if (FState[c] != 0)
-                    continue;
-                const int rows = RowsIn(FRows[c] & left);
-                if (best < 0 || rows > bestRows || (rows == bestRows && FCost[c] < FCost[best]) ||
-                    (rows == bestRows && FCost[c] == FCost[best] && c < best)) {
-                    best = c;
-                    bestRows = rows;
-                }
+        for (const int c : columns) {
+            const int rows = rowsLeft[c];
+            if (rows == 0)
+                continue;
+            if (best < 0 || rows > bestRows || (rows == bestRows && FCost[c] < FCost[best]) ||
+                (rows == bestRows && FCost[c] == FCost[best] && c < best)) {
+                best = c;
+                bestRows = rows;
             }
-        });
+        }
         cover.push_back(best);
+        // Every row ends covered, so every count ends back at zero.
+        ForEachRow(FRows[best] & left, [&](int row) {
+            for (const int c : FColumnsOf[row])
+                rowsLeft[c] -= FState[c] == 0 ? 1 : 0;
+        });
         left &= ~FRows[best];
     }
     // Drops what the others cover, the last taken first.

@@ -110,7 +110,7 @@ public:
                const std::vector<int> *Witness = nullptr);
 
     // A quick cover of a part, no redundant column: the start of Solve.
-    std::vector<int> GreedyCover(const CellSet &Part, TCoverCost &CoverCost) const;
+    std::vector<int> GreedyCover(const CellSet &Part, TCoverCost &CoverCost);
     TCoverCost CostOf(const std::vector<int> &Cover) const;
 
 private:
@@ -248,6 +248,7 @@ private:
     std::vector<CellSet> FAdjacentRows, FTriples;  // CutBySmallColumns' scratch
     std::vector<CellSet> FNodeParts;  // CutByParts' scratch: a node's parts
     std::vector<TBound> FPartBounds;  // and their bounds
+    std::vector<int> FGreedyRowsLeft, FGreedyColumns;  // GreedyCover's scratch
     std::int64_t FPartStart = 0;  // the steps when the part's search began
     std::int64_t FCountUntil = 0;  // the steps where the count in order, or by rows, gives way
     std::vector<CellSet> FThoroughParts;  // the parts solved the thorough way
