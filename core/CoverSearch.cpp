@@ -55,6 +55,9 @@ constexpr int CountRootLagrangeSteps = 30;
 // apart (see CutByParts); like the thorough way's node bounds, these give
 // up early far from a cut.
 constexpr int PartLagrangeSteps = 31;
+// The most memory a part's symmetries may take, their maps of the rows and
+// of the columns; a part whose take more is searched without them.
+constexpr std::size_t MostSymmetryBytes = std::size_t{64} << 20;
 // The most matchings a node's bound by small columns may take: its first
 // bound proves most of what it proves, and more cost more than the nodes
 // they cut (with 16 the adversarial table 0 took 0.3 s where it takes 0.2).
@@ -910,6 +913,7 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost
         FTrail.clear();
         FChosen.clear();
         FState = base;
+        FSymmetricBranching = false;
         return !FLimits.Stopped;
     };
     CellSet need = Part;
@@ -927,6 +931,7 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost
         return finish();
     }
     FOnBetter = &OnBetter;
+    FSymmetricBranching = PartSymmetries(need);
 
     // The quick way first; a part that shows itself long is then searched
     // again the thorough way, from the levels the quick one proved and with
@@ -1246,6 +1251,151 @@ bool TCoverSearch::CutBySmallColumns(const CellSet &Uncovered, int TermsLeft) {
     return CoverBySmallSets(Uncovered, adjacent, FTriples, TermsLeft, SmallCoverWork) == TSmallCoverAnswer::scNone;
 }
 
+void TCoverSearch::SetSymmetries(std::function<std::vector<TCellMap>()> FindMaps, std::vector<TTerm> ColumnTerms) {
+    FFindSymmetries = std::move(FindMaps);
+    FSymmetries.clear();
+    FColumnTerms = std::move(ColumnTerms);
+}
+
+namespace {
+
+// Whether Map takes every row of Rows into Rows, stopping at the first
+// that it does not.
+bool MapsInto(const TCellMap &Map, const CellSet &Rows) {
+    for (int word = 0; word < 4; ++word) {
+        for (std::uint64_t bits = Rows.w[word]; bits != 0; bits &= bits - 1) {
+            if (!Rows.Has(Map[word * 64 + std::countr_zero(bits)]))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+// The symmetries that map a part onto itself, its rows onto its rows and
+// its open columns onto its open columns, each with its map of the
+// columns. True when one does besides the identity: the part's searches
+// then branch by them.
+bool TCoverSearch::PartSymmetries(const CellSet &Need) {
+    FPartSymmetries.clear();
+    FPartColumns.clear();
+    FPartColumnMaps.clear();
+    FNodeGroups.clear();
+    if (FFindSymmetries) {
+        FSymmetries = FFindSymmetries();
+        FFindSymmetries = nullptr;
+        FColumnOfTerm.assign(FSymmetries.size() > 1 ? 256 * 256 : 0, -1);
+        for (int c = 0; c < static_cast<int>(FColumnTerms.size()) && !FColumnOfTerm.empty(); ++c)
+            FColumnOfTerm[FColumnTerms[c].Mask * 256 + FColumnTerms[c].Value] = c;
+    }
+    if (FSymmetries.size() < 2)
+        return false;
+    FPlaceInPart.assign(FRows.size(), -1);
+    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
+        if (FState[c] == 0 && !(FRows[c] & Need).Empty()) {
+            FPlaceInPart[c] = static_cast<int>(FPartColumns.size());
+            FPartColumns.push_back(c);
+        }
+    }
+    const std::size_t columns = FPartColumns.size();
+    if (FSymmetries.size() * (sizeof(TCellMap) + columns * sizeof(std::uint16_t)) > MostSymmetryBytes)
+        return false;
+    FPartColumnMaps.resize(FSymmetries.size() * columns);
+    for (const TCellMap &map : FSymmetries) {
+        std::uint16_t *images = FPartColumnMaps.data() + FPartSymmetries.size() * columns;
+        bool keeps = MapsInto(map, Need);
+        for (std::size_t i = 0; i < columns && keeps; ++i) {
+            const TTerm image = MapTerm(map, FColumnTerms[FPartColumns[i]]);
+            const int c = FColumnOfTerm[image.Mask * 256 + image.Value];
+            keeps = c >= 0 && FPlaceInPart[c] >= 0;
+            images[i] = static_cast<std::uint16_t>(c);
+        }
+        if (keeps)
+            FPartSymmetries.push_back(&map);
+    }
+    FPartColumnMaps.resize(FPartSymmetries.size() * columns);
+    std::vector<int> all(FPartSymmetries.size());
+    std::iota(all.begin(), all.end(), 0);
+    FNodeGroups.push_back(std::move(all));
+    return FPartSymmetries.size() > 1;
+}
+
+// Of Candidates (a group of the part's symmetries, by number), those that
+// keep a node: its rows left, and its open columns that meet them.
+std::vector<int> TCoverSearch::NodeSymmetries(const CellSet &Uncovered, const std::vector<int> &Candidates) {
+    const std::size_t columns = FPartColumns.size();
+    FNodeColumns.clear();
+    for (std::size_t i = 0; i < columns; ++i) {
+        const int c = FPartColumns[i];
+        if (FState[c] == 0 && !(FRows[c] & Uncovered).Empty())
+            FNodeColumns.push_back(static_cast<int>(i));
+    }
+    std::vector<int> kept;
+    for (const int g : Candidates) {
+        bool keeps = MapsInto(*FPartSymmetries[g], Uncovered);
+        const std::uint16_t *images = FPartColumnMaps.data() + g * columns;
+        for (std::size_t k = 0; k < FNodeColumns.size() && keeps; ++k)
+            keeps = FState[images[FNodeColumns[k]]] == 0;
+        if (keeps)
+            kept.push_back(g);
+    }
+    return kept;
+}
+
+// Branching where symmetries keep the node. Every cover below has a column
+// of the branching row; the symmetries that keep the node and fix that row
+// split its columns into classes, each mapped onto itself, and map a cover
+// with a column of a class onto one with any other column of the class.
+// So one column of each class is searched, and when none below it has a
+// cover, nor has any column of its class: the class is ruled out for the
+// columns after it. Only the searches that need one cover branch this way
+// (any symmetric image of it will do, as it costs the same), never the
+// count, which needs every one.
+void TCoverSearch::BranchBySymmetry(const CellSet &Uncovered, int Literals) {
+    FNodeGroups.push_back(NodeSymmetries(Uncovered, FNodeGroups.back()));
+    const std::vector<int> &group = FNodeGroups.back();
+    const int row = FewestColumnsRow(Uncovered);
+    const std::vector<int> columns = BranchColumns(Uncovered);
+    const int n = static_cast<int>(columns.size());
+    std::vector<int> classOf(n);
+    std::iota(classOf.begin(), classOf.end(), 0);
+    auto find = [&](int i) {
+        while (classOf[i] != i)
+            i = classOf[i] = classOf[classOf[i]];
+        return i;
+    };
+    const std::size_t partColumns = FPartColumns.size();
+    FColumnSlot.assign(partColumns, -1);
+    for (int i = 0; i < n; ++i)
+        FColumnSlot[FPlaceInPart[columns[i]]] = i;
+    for (const int g : group) {
+        if ((*FPartSymmetries[g])[row] != row)
+            continue;
+        const std::uint16_t *images = FPartColumnMaps.data() + g * partColumns;
+        for (int i = 0; i < n; ++i) {
+            // The image covers the row too and is open: one of the columns.
+            const int j = FColumnSlot[FPlaceInPart[images[FPlaceInPart[columns[i]]]]];
+            if (j >= 0)
+                classOf[find(i)] = find(j);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        if (FState[columns[i]] != 0)
+            continue;  // its class is ruled out
+        Descend(columns[i], Uncovered, Literals, &TCoverSearch::SolveNode);
+        if (FLimits.Stopped || FFoundAny || FAbandoned)
+            break;
+        for (int k = i + 1; k < n; ++k) {
+            if (FState[columns[k]] == 0 && find(k) == find(i)) {
+                FState[columns[k]] = -1;
+                FTrail.push_back(columns[k]);
+            }
+        }
+    }
+    FNodeGroups.pop_back();
+}
+
 // Takes Column below this node and searches there with Node; then rules it
 // out, so that the choices after it do without it.
 void TCoverSearch::Descend(int Column, CellSet Uncovered, int Literals, void (TCoverSearch::*Node)(CellSet, int)) {
@@ -1332,6 +1482,8 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
         Descend(next, Uncovered, Literals, &TCoverSearch::SolveNode);
         if (!FLimits.Stopped && !FFoundAny)
             SolveNode(Uncovered, Literals);
+    } else if (FSymmetricBranching && FMode != TMode::mdCount && FNodeGroups.back().size() > 1) {
+        BranchBySymmetry(Uncovered, Literals);
     } else {
         for (const int c : BranchColumns(Uncovered)) {
             Descend(c, Uncovered, Literals, &TCoverSearch::SolveNode);
@@ -1535,6 +1687,7 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
     // steps to answer them.
     const bool thorough = FThorough;
     FThorough = false;
+    FSymmetricBranching = PartSymmetries(Part);
     CellSet uncovered = Part;
     int literals = 0;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
@@ -1576,6 +1729,10 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
             FState[c] = -1;
             FTrail.push_back(c);
         }
+        // The questions after this one start from the choices made so far:
+        // only symmetries that keep those can keep them.
+        if (FSymmetricBranching && FNodeGroups.back().size() > 1)
+            FNodeGroups.back() = NodeSymmetries(uncovered, FNodeGroups.back());
     }
     std::vector<int> first = FChosen;
     std::sort(first.begin(), first.end());
@@ -1584,6 +1741,7 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
     FCap = cap;
     FFound = found;
     FThorough = thorough;
+    FSymmetricBranching = false;
     return FLimits.Stopped ? Witness : first;
 }
 

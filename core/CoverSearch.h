@@ -2,6 +2,7 @@
 
 #include "CellSet.h"
 #include "CoverMemo.h"
+#include "CoverSymmetry.h"
 
 #include <atomic>
 #include <compare>
@@ -109,6 +110,15 @@ public:
                std::int64_t &Found, std::vector<std::vector<int>> *Covers = nullptr,
                const std::vector<int> *Witness = nullptr);
 
+    // How to find the table's symmetries (identity first), and each
+    // column's term. Where a symmetry keeps a node, it maps the covers below
+    // one column onto those below another, and the searches that need one
+    // cover (the fewest terms, then literals, and the earliest cover's
+    // questions) search only one of them (see BranchBySymmetry). They are
+    // found the first time a part's search branches, as most tables never
+    // need them.
+    void SetSymmetries(std::function<std::vector<TCellMap>()> FindMaps, std::vector<TTerm> ColumnTerms);
+
     // A quick cover of a part, no redundant column: the start of Solve.
     std::vector<int> GreedyCover(const CellSet &Part, TCoverCost &CoverCost);
     TCoverCost CostOf(const std::vector<int> &Cover) const;
@@ -159,6 +169,9 @@ private:
     std::vector<int> FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness);
     bool QuestionCut(const CellSet &Uncovered, int Literals);
     std::vector<int> BranchColumns(const CellSet &Uncovered) const;
+    bool PartSymmetries(const CellSet &Need);
+    std::vector<int> NodeSymmetries(const CellSet &Uncovered, const std::vector<int> &Candidates);
+    void BranchBySymmetry(const CellSet &Uncovered, int Literals);
     void Scan(const CellSet &Uncovered, int Literals, int TermsLeft);
     bool Take(int First, int Second, int Literals);
 
@@ -249,6 +262,23 @@ private:
     std::vector<CellSet> FNodeParts;  // CutByParts' scratch: a node's parts
     std::vector<TBound> FPartBounds;  // and their bounds
     std::vector<int> FGreedyRowsLeft, FGreedyColumns;  // GreedyCover's scratch
+    // The table's symmetries, once found, and the columns' terms
+    // (SetSymmetries); the column of each term, as Mask * 256 + Value.
+    std::function<std::vector<TCellMap>()> FFindSymmetries;
+    std::vector<TCellMap> FSymmetries;
+    std::vector<TTerm> FColumnTerms;
+    std::vector<int> FColumnOfTerm;
+    // While a part is solved or its earliest cover sought: the symmetries
+    // that keep the part, each with its map of the part's columns
+    // (FPartColumns, flat, by their place there), and for each branching
+    // node on the path the ones that keep that node. The symmetries that
+    // keep anything make a group, so each node's form one too.
+    bool FSymmetricBranching = false;
+    std::vector<const TCellMap *> FPartSymmetries;
+    std::vector<int> FPartColumns, FPlaceInPart;
+    std::vector<std::uint16_t> FPartColumnMaps;
+    std::vector<int> FNodeColumns, FColumnSlot;  // BranchBySymmetry's scratch
+    std::vector<std::vector<int>> FNodeGroups;
     std::int64_t FPartStart = 0;  // the steps when the part's search began
     std::int64_t FCountUntil = 0;  // the steps where the count in order, or by rows, gives way
     std::vector<CellSet> FThoroughParts;  // the parts solved the thorough way

@@ -14,6 +14,10 @@ namespace {
 
 int Literals(const TTerm &t) { return std::popcount(t.Mask); }
 
+// The most symmetries of a table the search takes: the 40,320 orders of
+// eight variables, each also with every variable complemented.
+constexpr std::size_t MostSymmetries = 2 * 40'320;
+
 // The first Cap covers of the whole, in the order of their sorted column
 // lists, from each part's first covers in that order. Parts share no
 // column, so putting an earlier cover of one part in place of a later one
@@ -121,6 +125,12 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     limits.SharedSteps = &FSharedSteps;
     limits.Budget = FBudget;
     TCoverSearch search(columnRows, literals, limits);
+    {
+        std::vector<TTerm> columnTerms;
+        for (const int prime : primeOf)
+            columnTerms.push_back(primes.Terms[prime]);
+        search.SetSymmetries([&cells, n] { return TableSymmetries(cells, n, MostSymmetries); }, std::move(columnTerms));
+    }
 
     auto makeResult = [&](const std::vector<int> &cover, int lowerBound) {
         TMinimalResult r;

@@ -1,5 +1,7 @@
 // The symmetries of a table, against every order and complementing of its
-// variables tried one by one.
+// variables tried one by one; and the search for the fewest terms that
+// branches by them, against the same search without them.
+#include "CoverSearch.h"
 #include "CoverSymmetry.h"
 #include "Minimizer.h"
 #include "RandomTable.h"
@@ -110,6 +112,94 @@ TEST(MapTerm, CoversTheImagesOfTheTermsCells) {
         }
     }
     EXPECT_EQ(compared, 384 * 81);
+}
+
+// The search as the exact minimizer sets it up: the 1 cells as rows, the
+// primes that cover one as columns, each part solved for its least cost.
+struct TSolved {
+    TCoverCost Cost;
+    std::int64_t Steps = 0;
+};
+
+TSolved SolveTable(const std::uint8_t *cells, int n, bool withSymmetries) {
+    static TPrimeSearch primes;  // large: off the stack
+    FindPrimeImplicants(cells, n, primes);
+    std::vector<CellSet> columnRows;
+    std::vector<int> literals;
+    std::vector<TTerm> terms;
+    for (int i = 0; i < primes.Count; ++i) {
+        if ((primes.CellsOf[i] & primes.Ones).Empty())
+            continue;
+        columnRows.push_back(primes.CellsOf[i] & primes.Ones);
+        literals.push_back(std::popcount(primes.Terms[i].Mask));
+        terms.push_back(primes.Terms[i]);
+    }
+    TSearchLimits limits;
+    limits.Budget = 20'000'000;
+    TCoverSearch search(columnRows, literals, limits);
+    if (withSymmetries)
+        search.SetSymmetries([cells, n] { return TableSymmetries(cells, n, 100'000); }, terms);
+    search.Reduce(primes.Ones);
+    TSolved solved;
+    solved.Cost = search.CostOf(search.Fixed);
+    for (const CellSet &part : search.Parts) {
+        TCoverCost cost;
+        std::vector<int> best = search.GreedyCover(part, cost);
+        int bound = 1;
+        EXPECT_TRUE(search.Solve(part, best, cost, bound, [] {}));
+        EXPECT_EQ(bound, cost.Terms);
+        solved.Cost.Terms += cost.Terms;
+        solved.Cost.Literals += cost.Literals;
+    }
+    solved.Steps = limits.Steps;
+    return solved;
+}
+
+TEST(CoverSearchBySymmetry, FindsTheSameLeastCostInFewerSteps) {
+    // Functions of the number of inputs that are 1, with don't-cares, some
+    // with inputs complemented, others with a cell or two changed, in both
+    // forms, drawn in turn; the ones here are those whose searches branch.
+    // Tables 36, 339 and 385 take the search without symmetries 217,000 to
+    // 431,000 steps (seconds each), so their least costs, which it proved,
+    // are written here; the others are searched both ways. In the order
+    // drawn.
+    struct TCase {
+        int Table;
+        TCoverCost Cost;  // 0 terms: as the search without symmetries finds
+    };
+    const TCase cases[] = {
+        {36, {13, 52}}, {285, {}}, {339, {15, 50}}, {371, {}}, {377, {}}, {385, {14, 42}},
+    };
+    std::mt19937 random(2027);
+    int next = 0, compared = 0;
+    for (int t = 0; next < static_cast<int>(std::size(cases)); ++t) {
+        const int n = 7 + t % 2;
+        std::uint8_t cells[TableSize] = {};
+        if (t % 4 < 2)
+            FillSymmetric(random, cells, n);
+        else
+            reference::FillFamilyCells(random, cells, n, reference::TFamily::fmSymmetric, static_cast<int>(random() % 3));
+        if (t % 2 == 1) {
+            for (int x = 0; x < (1 << n); ++x)
+                cells[x] = cells[x] == cvDontCare ? cvDontCare : static_cast<std::uint8_t>(cvTrue - cells[x]);
+        }
+        if (t != cases[next].Table)
+            continue;
+        const TCase &c = cases[next++];
+        const TSolved with = SolveTable(cells, n, true);
+        if (c.Cost.Terms > 0) {
+            EXPECT_EQ(with.Cost.Terms, c.Cost.Terms) << "table " << t;
+            EXPECT_EQ(with.Cost.Literals, c.Cost.Literals) << "table " << t;
+            EXPECT_LT(with.Steps, 3'000) << "table " << t;
+        } else {
+            const TSolved without = SolveTable(cells, n, false);
+            EXPECT_EQ(with.Cost.Terms, without.Cost.Terms) << "table " << t;
+            EXPECT_EQ(with.Cost.Literals, without.Cost.Literals) << "table " << t;
+            EXPECT_LT(with.Steps, without.Steps) << "table " << t;
+        }
+        ++compared;
+    }
+    EXPECT_EQ(compared, 6);
 }
 
 }  // namespace
