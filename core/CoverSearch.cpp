@@ -754,10 +754,17 @@ std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &Cove
     CellSet left = Part;
     while (!left.Empty()) {
         int best = -1, bestRows = 0;
-        for (const int c : columns) {
+        for (std::size_t k = 0; k < columns.size();) {
+            const int c = columns[k];
             const int rows = rowsLeft[c];
-            if (rows == 0)
+            if (rows == 0) {
+                // Nothing left to cover: out of the scan for good (the
+                // choice is the same in any order).
+                columns[k] = columns.back();
+                columns.pop_back();
                 continue;
+            }
+            ++k;
             if (best < 0 || rows > bestRows || (rows == bestRows && FCost[c] < FCost[best]) ||
                 (rows == bestRows && FCost[c] == FCost[best] && c < best)) {
                 best = c;
@@ -772,15 +779,18 @@ std::vector<int> TCoverSearch::GreedyCover(const CellSet &Part, TCoverCost &Cove
         });
         left &= ~FRows[best];
     }
-    // Drops what the others cover, the last taken first.
+    // Drops what the others cover, the last taken first: the others are
+    // all the picks before it and those after it that stayed.
+    std::vector<CellSet> &before = FGreedyBefore;
+    before.assign(cover.size() + 1, CellSet{});
+    for (std::size_t i = 0; i < cover.size(); ++i)
+        before[i + 1] = before[i] | FRows[cover[i]];
+    CellSet stayed;
     for (int i = static_cast<int>(cover.size()) - 1; i >= 0; --i) {
-        CellSet others;
-        for (int j = 0; j < static_cast<int>(cover.size()); ++j) {
-            if (j != i)
-                others |= FRows[cover[j]];
-        }
-        if (Within(Part, others))
+        if (Within(Part, before[i] | stayed))
             cover.erase(cover.begin() + i);
+        else
+            stayed |= FRows[cover[i]];
     }
     std::sort(cover.begin(), cover.end());
     CoverCost = CostOf(cover);

@@ -262,6 +262,7 @@ private:
     std::vector<CellSet> FNodeParts;  // CutByParts' scratch: a node's parts
     std::vector<TBound> FPartBounds;  // and their bounds
     std::vector<int> FGreedyRowsLeft, FGreedyColumns;  // GreedyCover's scratch
+    std::vector<CellSet> FGreedyBefore;
     // The table's symmetries, once found, and the columns' terms
     // (SetSymmetries); the column of each term, as Mask * 256 + Value.
     std::function<std::vector<TCellMap>()> FFindSymmetries;
