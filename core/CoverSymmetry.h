@@ -19,8 +19,8 @@ namespace core {
 using TCellMap = std::array<std::uint8_t, 256>;
 
 // The table's symmetries over its NumVars variables, the identity first;
-// the identity alone when there are more than Most (a table that symmetric
-// is one the search needs no help with, and listing them would cost more).
+// the identity alone when there are more than Most, which bounds the time
+// and the memory they take.
 std::vector<TCellMap> TableSymmetries(const std::uint8_t *Cells, int NumVars, std::size_t Most);
 
 // The term that Map makes of Term: its cells are the images of Term's.
