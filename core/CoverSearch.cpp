@@ -1366,7 +1366,7 @@ void TCoverSearch::BranchBySymmetry(const CellSet &Uncovered, int Literals) {
     FNodeGroups.push_back(NodeSymmetries(Uncovered, FNodeGroups.back()));
     const std::vector<int> &group = FNodeGroups.back();
     const int row = FewestColumnsRow(Uncovered);
-    const std::vector<int> columns = BranchColumns(Uncovered);
+    const std::vector<int> columns = BranchColumns(Uncovered, row);
     const int n = static_cast<int>(columns.size());
     std::vector<int> classOf(n);
     std::iota(classOf.begin(), classOf.end(), 0);
@@ -1433,16 +1433,16 @@ bool TCoverSearch::NeedsBranch(CellSet &Uncovered, int &Literals) {
     return false;
 }
 
-// The columns a node branches on: those of the row with the fewest, chosen
-// under the bound's latest multipliers, by their reduced cost under them
-// (the most promising first), then in the prime order. Each cover below the
+// The columns a node branches on: those of BranchRow (the row with the
+// fewest, FewestColumnsRow), ordered by their reduced cost under the
+// bound's latest multipliers (the most promising first), then in the prime
+// order. Each cover below the
 // node has one of them, and is met below the first of its own.
-std::vector<int> TCoverSearch::BranchColumns(const CellSet &Uncovered) const {
-    const int branchRow = FewestColumnsRow(Uncovered);
+std::vector<int> TCoverSearch::BranchColumns(const CellSet &Uncovered, int BranchRow) const {
     const std::vector<double> &price = RowPrices();
     std::vector<int> choices;
     std::vector<double> reduced;
-    for (const int c : FColumnsOf[branchRow]) {
+    for (const int c : FColumnsOf[BranchRow]) {
         if (FState[c] != 0)
             continue;
         double d = FMode == TMode::mdAnyCover ? 1.0 : FCost[c];
@@ -1495,7 +1495,7 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
     } else if (FSymmetricBranching && FMode != TMode::mdCount && FNodeGroups.back().size() > 1) {
         BranchBySymmetry(Uncovered, Literals);
     } else {
-        for (const int c : BranchColumns(Uncovered)) {
+        for (const int c : BranchColumns(Uncovered, FewestColumnsRow(Uncovered))) {
             Descend(c, Uncovered, Literals, &TCoverSearch::SolveNode);
             if (FLimits.Stopped || FFoundAny || FAbandoned)
                 break;
@@ -1783,7 +1783,7 @@ void TCoverSearch::CountRowsNode(CellSet Uncovered, int Literals) {
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
     const TSettled settled = FSettled;
     if (NeedsBranch(Uncovered, Literals)) {
-        for (const int c : BranchColumns(Uncovered)) {
+        for (const int c : BranchColumns(Uncovered, FewestColumnsRow(Uncovered))) {
             if (FState[c] != 0)
                 continue;  // a twin of a column before it
             // Its twins come after it in the prime order, so each cover met

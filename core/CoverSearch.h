@@ -168,7 +168,7 @@ private:
                     void (TCoverSearch::*Node)(CellSet, int));
     std::vector<int> FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness);
     bool QuestionCut(const CellSet &Uncovered, int Literals);
-    std::vector<int> BranchColumns(const CellSet &Uncovered) const;
+    std::vector<int> BranchColumns(const CellSet &Uncovered, int BranchRow) const;
     bool PartSymmetries(const CellSet &Need);
     std::vector<int> NodeSymmetries(const CellSet &Uncovered, const std::vector<int> &Candidates);
     void BranchBySymmetry(const CellSet &Uncovered, int Literals);
@@ -278,7 +278,8 @@ private:
     std::vector<const TCellMap *> FPartSymmetries;
     std::vector<int> FPartColumns, FPlaceInPart;
     std::vector<std::uint16_t> FPartColumnMaps;
-    std::vector<int> FNodeColumns, FColumnSlot;  // BranchBySymmetry's scratch
+    std::vector<int> FNodeColumns;  // NodeSymmetries' scratch
+    std::vector<int> FColumnSlot;   // BranchBySymmetry's
     std::vector<std::vector<int>> FNodeGroups;
     std::int64_t FPartStart = 0;  // the steps when the part's search began
     std::int64_t FCountUntil = 0;  // the steps where the count in order, or by rows, gives way

@@ -110,12 +110,14 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     std::vector<int> primeOf;
     std::vector<CellSet> columnRows;
     std::vector<int> literals;
+    std::vector<TTerm> columnTerms;  // for the symmetries' images of each
     for (int i = 0; i < primes.Count; ++i) {
         const CellSet ones = primes.CellsOf[i] & primes.Ones;
         if (!ones.Empty()) {
             primeOf.push_back(i);
             columnRows.push_back(ones);
             literals.push_back(Literals(primes.Terms[i]));
+            columnTerms.push_back(primes.Terms[i]);
         }
     }
     const int columns = static_cast<int>(primeOf.size());
@@ -125,12 +127,7 @@ TMinimalResult TExactMinimizer::Minimize(const std::uint8_t *Cells, int N, TResu
     limits.SharedSteps = &FSharedSteps;
     limits.Budget = FBudget;
     TCoverSearch search(columnRows, literals, limits);
-    {
-        std::vector<TTerm> columnTerms;
-        for (const int prime : primeOf)
-            columnTerms.push_back(primes.Terms[prime]);
-        search.SetSymmetries([&cells, n] { return TableSymmetries(cells, n, MostSymmetries); }, std::move(columnTerms));
-    }
+    search.SetSymmetries([&cells, n] { return TableSymmetries(cells, n, MostSymmetries); }, std::move(columnTerms));
 
     auto makeResult = [&](const std::vector<int> &cover, int lowerBound) {
         TMinimalResult r;

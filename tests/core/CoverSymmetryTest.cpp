@@ -131,7 +131,7 @@ TSolved SolveTable(const std::uint8_t *cells, int n, bool withSymmetries) {
         if ((primes.CellsOf[i] & primes.Ones).Empty())
             continue;
         columnRows.push_back(primes.CellsOf[i] & primes.Ones);
-        literals.push_back(std::popcount(primes.Terms[i].Mask));
+        literals.push_back(LiteralCount(primes.Terms[i]));
         terms.push_back(primes.Terms[i]);
     }
     TSearchLimits limits;
