@@ -9,7 +9,7 @@ constexpr double Tiny = 1e-9;
 }
 
 TCoverLp::TCoverLp(int Rows, const std::vector<std::vector<int>> &ColumnRows, const std::vector<double> &Cost)
-    : FCost(Cost), FBasicRowOf(ColumnRows.size(), -1), FReduced(Cost) {
+    : FCost(Cost), FBasicRowOf(ColumnRows.size(), -1), FReduced(Cost), FRuledOut(ColumnRows.size(), 0) {
     FRow.assign(Rows, std::vector<double>(ColumnRows.size() + Rows, 0.0));
     FRhs.assign(Rows, -1.0);
     // Row r, its surplus basic: s_r - sum of the columns over r = -1.
@@ -50,7 +50,14 @@ void TCoverLp::AddRow(const std::vector<std::pair<int, int>> &Terms, int Needs) 
     FBasicRowOf.push_back(static_cast<int>(FRow.size()) - 1);
 }
 
+void TCoverLp::RuleOut(int Column) {
+    if (FBasicRowOf[Column] >= 0)
+        AddRow({{Column, -1}}, 0);
+    FRuledOut[Column] = 1;
+}
+
 void TCoverLp::Pivot(int Row, int Column) {
+    ++FPivots;
     std::vector<double> &pivot = FRow[Row];
     const double p = pivot[Column];
     const int variables = static_cast<int>(pivot.size());
@@ -99,7 +106,7 @@ bool TCoverLp::Solve(int Pivots) {
         double bestRatio = 0, bestSize = 0;
         const std::vector<double> &row = FRow[leave];
         for (std::size_t k = 0; k < row.size(); ++k) {
-            if (row[k] >= -Tiny || FBasicRowOf[k] >= 0)
+            if (row[k] >= -Tiny || FBasicRowOf[k] >= 0 || (k < FRuledOut.size() && FRuledOut[k]))
                 continue;
             const double ratio = std::max(0.0, FReduced[k]) / -row[k];
             if (enter < 0 || ratio < bestRatio - Tiny || (ratio < bestRatio + Tiny && -row[k] > bestSize)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -21,9 +22,17 @@ public:
     // A row more: sum of Times * x[column] over Terms >= Needs.
     void AddRow(const std::vector<std::pair<int, int>> &Terms, int Needs);
 
+    // Keeps a column at 0 from now on: it never comes into the basis, and
+    // one in it is held at 0 by a row of its own.
+    void RuleOut(int Column);
+
     // Solves from where the last solve left off, in at most Pivots pivots;
-    // false when it needs more or the rows cannot be covered.
+    // false when it needs more or the rows cannot be covered. Between
+    // pivots the duals stay feasible, so they price the rows whenever it
+    // stops.
     bool Solve(int Pivots);
+    std::int64_t PivotsTaken() const { return FPivots; }
+    bool IsBasic(int Column) const { return FBasicRowOf[Column] >= 0; }
 
     double Value() const;
     std::vector<double> Primal() const;  // per column
@@ -41,7 +50,9 @@ private:
     std::vector<int> FBasic;       // per tableau row, the variable basic in it
     std::vector<int> FBasicRowOf;  // per variable, its tableau row, or -1
     std::vector<double> FReduced;  // per variable, its reduced cost
+    std::vector<char> FRuledOut;   // per column
     std::vector<int> FNonzero;     // scratch: the pivot row's nonzero entries
+    std::int64_t FPivots = 0;
 };
 
 }  // namespace core
