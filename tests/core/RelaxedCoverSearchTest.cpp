@@ -1,0 +1,120 @@
+// The search by the linear relaxation against brute force: at the fewest
+// columns it finds a cover, one fewer it proves none, on random set systems
+// and on rings of odd length side by side, where the relaxation is half a
+// column short on each ring and only rounding each part up closes the gap.
+#include "RelaxedCoverSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+using namespace core;
+
+namespace {
+
+// The fewest columns covering Left, branching on its lowest row.
+int FewestByBruteForce(const std::vector<CellSet> &columns, const CellSet &left) {
+    const int row = LowestRow(left);
+    if (row < 0)
+        return 0;
+    int best = 1 << 20;
+    for (const CellSet &column : columns) {
+        if (column.Has(row))
+            best = std::min(best, 1 + FewestByBruteForce(columns, left & ~column));
+    }
+    return best;
+}
+
+// Rings of the given lengths side by side: a row per place, a column per
+// pair of neighbours.
+std::vector<CellSet> Rings(const std::vector<int> &lengths, int &rows) {
+    std::vector<CellSet> columns;
+    rows = 0;
+    for (const int length : lengths) {
+        for (int i = 0; i < length; ++i) {
+            CellSet pair;
+            pair.Add(rows + i);
+            pair.Add(rows + (i + 1) % length);
+            columns.push_back(pair);
+        }
+        rows += length;
+    }
+    return columns;
+}
+
+// The answer at the fewest columns and one fewer, and whether the cover
+// found is one: "" when both are right.
+std::string Check(int rows, const std::vector<CellSet> &columns) {
+    CellSet all;
+    for (int row = 0; row < rows; ++row)
+        all.Add(row);
+    const int fewest = FewestByBruteForce(columns, all);
+    TSearchLimits limits;
+    limits.Budget = 10'000'000;
+    TRelaxedCoverSearch search(rows, columns, limits);
+    std::vector<int> cover;
+    if (search.CoverWithin(fewest - 1, cover) != TRelaxedCoverSearch::TAnswer::anNone)
+        return "no proof that " + std::to_string(fewest - 1) + " columns cannot do";
+    if (search.CoverWithin(fewest, cover) != TRelaxedCoverSearch::TAnswer::anFound)
+        return "no cover of " + std::to_string(fewest) + " columns found";
+    CellSet covered;
+    for (const int c : cover)
+        covered |= columns[c];
+    if (covered != all || static_cast<int>(cover.size()) > fewest)
+        return "the cover found is not one of " + std::to_string(fewest) + " columns";
+    return "";
+}
+
+}  // namespace
+
+TEST(RelaxedCoverSearch, FindsTheFewestColumnsAndProvesNoneFewer) {
+    std::mt19937 random(31);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int rows = 6 + static_cast<int>(random() % 14);
+        const int count = rows + static_cast<int>(random() % 12);
+        std::vector<CellSet> columns(count);
+        for (CellSet &column : columns) {
+            const int size = 1 + static_cast<int>(random() % 4);
+            for (int i = 0; i < size; ++i)
+                column.Add(static_cast<int>(random() % rows));
+        }
+        for (int row = 0; row < rows; ++row)
+            columns[random() % count].Add(row);  // each row in a column at least
+        SCOPED_TRACE(trial);
+        EXPECT_EQ(Check(rows, columns), "");
+    }
+}
+
+TEST(RelaxedCoverSearch, FindsTheFewestOnOddRingsSideBySide) {
+    for (const std::vector<int> &lengths :
+         {std::vector<int>{5}, {7}, {5, 5}, {3, 5, 7}, {5, 5, 5, 5}, {4, 5}, {9, 3, 3}}) {
+        int rows = 0;
+        const std::vector<CellSet> columns = Rings(lengths, rows);
+        SCOPED_TRACE(lengths.size());
+        EXPECT_EQ(Check(rows, columns), "");
+    }
+}
+
+// Out of steps, or past the steps it was given, it says so and proves
+// nothing; given them again, it answers.
+TEST(RelaxedCoverSearch, AnswersNothingOnceOutOfSteps) {
+    int rows = 0;
+    const std::vector<CellSet> columns = Rings({5, 5, 5, 5, 5, 5}, rows);
+    std::vector<int> cover;
+    TSearchLimits few;
+    few.Budget = 3;
+    TRelaxedCoverSearch stopped(rows, columns, few);
+    EXPECT_EQ(stopped.CoverWithin(17, cover), TRelaxedCoverSearch::TAnswer::anStopped);
+    EXPECT_TRUE(few.Stopped);
+
+    TSearchLimits enough;
+    enough.Budget = 1'000'000;
+    TRelaxedCoverSearch search(rows, columns, enough);
+    EXPECT_EQ(search.CoverWithin(17, cover, enough.Steps + 2), TRelaxedCoverSearch::TAnswer::anGaveUp);
+    EXPECT_FALSE(enough.Stopped);
+    EXPECT_EQ(search.CoverWithin(17, cover), TRelaxedCoverSearch::TAnswer::anNone);
+    EXPECT_EQ(search.CoverWithin(18, cover), TRelaxedCoverSearch::TAnswer::anFound);
+    EXPECT_EQ(cover.size(), 18u);
+}
