@@ -2,12 +2,14 @@
 
 #include "CoverLp.h"
 #include "HalfCuts.h"
+#include "RelaxedCoverSearch.h"
 #include "SmallSetCover.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <set>
 
@@ -41,6 +43,10 @@ constexpr std::int64_t ListedCountSteps = 200000;
 // Counting as the search branches, past these steps, starts again with the
 // nodes' bounds giving up early (see Count).
 constexpr std::int64_t RowsCountSteps = 10000;
+// The thorough way's terms and the search by the relaxation take turns,
+// the first this long (see SolveTerms). On every table tried but the
+// slowest few, the terms are settled within it.
+constexpr std::int64_t RelaxedTurnSteps = 20000;
 // The thorough way's literals take or leave each column in turn, and where
 // that runs past these steps, branch on rows instead (see SolveLiterals).
 constexpr std::int64_t TakeOrLeaveSteps = 10000;
@@ -983,28 +989,123 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
     const int rootSteps = FThorough ? ThoroughRootSteps : RootLagrangeSteps;
     FMode = TMode::mdAnyCover;  // from the root on: the bound prices the cuts
     RootBound = std::max(RootBound, FixedTerms + Lagrange(Need, termsLeft + 1, termsLeft, false, rootSteps));
+    double relaxedValue = std::numeric_limits<double>::infinity();  // not known
     if (FThorough && RootBound < BestCost.Terms)
-        AddCuts(Need, termsLeft, RootBound, FixedTerms);
+        AddCuts(Need, termsLeft, RootBound, FixedTerms, relaxedValue);
     FRootTermsBound = std::min(RootBound, BestCost.Terms);
     FSmallColumnsBound = SmallColumnsOnly(Need);
-    for (; RootBound < BestCost.Terms; ++RootBound) {
-        std::vector<int> found;
-        FTermLimit = RootBound;
-        FFoundAny = false;
-        FBest = &found;
-        SolveNode(Need, FixedLiterals);
-        if (FLimits.Stopped || FAbandoned)
-            break;
-        if (FFoundAny) {
-            Best = found;
-            BestCost = CostOf(found);
-            break;
+    // The thorough way takes turns with the search by the relaxation (see
+    // RelaxedCoverSearch.h), each turn twice as long as the last, each
+    // going on from the levels the other has proven. Neither is the better
+    // one on every table: where the bound here stops a term short on a
+    // large core, the relaxation's needs hundreds of times fewer steps;
+    // elsewhere it can need several times as many. Taking turns keeps
+    // within a few times the better one's steps. Where the nodes bound by
+    // small columns, or the cuts lift the bound here above the
+    // relaxation's rounded up, the relaxation has nothing to add. It is
+    // made at the first turn, as most parts never take one, unless the
+    // cuts' relaxation ran out of pivots before its value was known.
+    auto weaker = [&](double value) { return FixedTerms + WholeAbove(value) < FRootTermsBound; };
+    bool takeTurns = FThorough && RootBound < BestCost.Terms && !FSmallColumnsBound && !weaker(relaxedValue) &&
+                     RelaxationFits(Need);
+    std::unique_ptr<TRelaxedCoverSearch> relaxed;
+    std::vector<int> relaxedColumns;
+    if (takeTurns && std::isinf(relaxedValue)) {
+        relaxed = Relaxation(Need, relaxedColumns);
+        takeTurns = relaxed->SolveRoot() && !weaker(relaxed->RootValue());
+    }
+    for (std::int64_t turn = RelaxedTurnSteps;; turn *= 2) {
+        FTermsGiveWayAt = takeTurns ? FLimits.Steps + turn : 0;
+        for (; RootBound < BestCost.Terms; ++RootBound) {
+            std::vector<int> found;
+            FTermLimit = RootBound;
+            FFoundAny = false;
+            FBest = &found;
+            SolveNode(Need, FixedLiterals);
+            if (FLimits.Stopped || FAbandoned)
+                break;
+            if (FFoundAny) {
+                Best = found;
+                BestCost = CostOf(found);
+                break;
+            }
+            OnBetter();  // no cover of RootBound terms
         }
-        OnBetter();  // no cover of RootBound terms
+        FTermsGiveWayAt = 0;
+        if (!takeTurns || !FAbandoned || FLimits.Stopped)
+            break;
+        FAbandoned = false;
+        if (!relaxed) {
+            relaxed = Relaxation(Need, relaxedColumns);
+            if (!relaxed->SolveRoot())
+                break;
+            if (weaker(relaxed->RootValue())) {
+                takeTurns = false;  // the pool's cuts lifted the value seen before
+                continue;
+            }
+        }
+        if (SolveTermsByRelaxation(*relaxed, relaxedColumns, FixedTerms, Best, BestCost, RootBound, OnBetter,
+                                   FLimits.Steps + turn))
+            break;
     }
     FSmallColumnsBound = false;
     if (!FLimits.Stopped && !FAbandoned)
         OnBetter();
+}
+
+// Whether the dense relaxation of the rows Need and their open columns is
+// small enough to solve: each pivot touches all of it.
+bool TCoverSearch::RelaxationFits(const CellSet &Need) const {
+    std::int64_t open = 0;
+    for (int c = 0; c < static_cast<int>(FRows.size()); ++c)
+        open += FState[c] == 0 && !(FRows[c] & Need).Empty();
+    const std::int64_t rows = RowsIn(Need);
+    return rows * (open + rows) <= CutLargestRelaxation;
+}
+
+// The relaxation of the rows Need and their open columns, whose numbers
+// it keeps in Columns.
+std::unique_ptr<TRelaxedCoverSearch> TCoverSearch::Relaxation(const CellSet &Need, std::vector<int> &Columns) {
+    int local[256], m = 0;
+    ForEachRow(Need, [&](int row) { local[row] = m++; });
+    std::vector<CellSet> columnRows;
+    Columns.clear();
+    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
+        const CellSet covered = FRows[c] & Need;
+        if (FState[c] != 0 || covered.Empty())
+            continue;
+        Columns.push_back(c);
+        columnRows.emplace_back();
+        ForEachRow(covered, [&](int row) { columnRows.back().Add(local[row]); });
+    }
+    return std::make_unique<TRelaxedCoverSearch>(m, std::move(columnRows), FLimits);
+}
+
+// The thorough way's terms by the relaxation, deepening on from RootBound
+// as SolveTerms does, until the steps pass GiveUpAt. True when that
+// settles them (or the limits stop it), false when it gives up.
+bool TCoverSearch::SolveTermsByRelaxation(TRelaxedCoverSearch &Relaxed, const std::vector<int> &Columns,
+                                          int FixedTerms, std::vector<int> &Best, TCoverCost &BestCost,
+                                          int &RootBound, const std::function<void()> &OnBetter,
+                                          std::int64_t GiveUpAt) {
+    for (; RootBound < BestCost.Terms; ++RootBound) {
+        std::vector<int> cover;
+        const TRelaxedCoverSearch::TAnswer answer = Relaxed.CoverWithin(RootBound - FixedTerms, cover, GiveUpAt);
+        if (answer == TRelaxedCoverSearch::TAnswer::anGaveUp)
+            return false;
+        if (answer == TRelaxedCoverSearch::TAnswer::anStopped)
+            return true;
+        if (answer == TRelaxedCoverSearch::TAnswer::anFound) {
+            Best = FChosen;
+            for (const int c : cover)
+                Best.push_back(Columns[c]);
+            std::sort(Best.begin(), Best.end());
+            BestCost = CostOf(Best);
+            return true;
+        }
+        OnBetter();  // no cover of RootBound terms
+    }
+    return true;
 }
 
 // A root the quick way could not settle, its bound short of the best
@@ -1013,7 +1114,7 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
 // with them. They are kept only where they lift it by a term, or by enough
 // of one to cut nodes below; elsewhere the relaxation costs its time and
 // changes nothing.
-void TCoverSearch::AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, int FixedTerms) {
+void TCoverSearch::AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, int FixedTerms, double &Relaxed) {
     int local[256], m = 0;
     std::vector<int> rows;
     ForEachRow(Need, [&](int row) {
@@ -1049,6 +1150,7 @@ void TCoverSearch::AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, i
     if (!lp.Solve(CutFirstPivots * m))
         return;
     const double valueBefore = lp.Value();
+    Relaxed = valueBefore;
     double value = valueBefore;
     for (int round = 0, flat = 0; round < CutRounds && static_cast<int>(FCuts.size()) < MaxCuts; ++round) {
         if (static_cast<int>(std::ceil(value - 1e-6)) >= TermsLeft)
@@ -1464,6 +1566,10 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
         return;
     if (FEscalating && !FThorough && FLimits.Steps - FPartStart > EscalateSteps) {
         FAbandoned = true;  // the part is searched again, the thorough way
+        return;
+    }
+    if (FTermsGiveWayAt > 0 && FLimits.Steps > FTermsGiveWayAt) {
+        FAbandoned = true;  // the terms are searched by the relaxation instead
         return;
     }
     const bool takeOrLeave = FThorough && FMode == TMode::mdFewerLiterals && !FLiteralsByRows;

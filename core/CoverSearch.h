@@ -8,6 +8,7 @@
 #include <compare>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,8 @@
 // number of columns first, then its literals. Columns are numbered in the
 // prime order; the search and its ties follow that order.
 namespace core {
+
+class TRelaxedCoverSearch;
 
 struct TCoverCost {
     int Terms = 0;
@@ -154,6 +157,11 @@ private:
     void Descend(int Column, CellSet Uncovered, int Literals, void (TCoverSearch::*Node)(CellSet, int));
     void SolveTerms(const CellSet &Need, int FixedTerms, int FixedLiterals, std::vector<int> &Best,
                     TCoverCost &BestCost, int &RootBound, const std::function<void()> &OnBetter);
+    bool RelaxationFits(const CellSet &Need) const;
+    std::unique_ptr<TRelaxedCoverSearch> Relaxation(const CellSet &Need, std::vector<int> &Columns);
+    bool SolveTermsByRelaxation(TRelaxedCoverSearch &Relaxed, const std::vector<int> &Columns, int FixedTerms,
+                                std::vector<int> &Best, TCoverCost &BestCost, int &RootBound,
+                                const std::function<void()> &OnBetter, std::int64_t GiveUpAt);
     void SolveLiterals(const CellSet &Need, int FixedTerms, int FixedLiterals, std::vector<int> &Best,
                        TCoverCost &BestCost, int &Literals);
     void SolveNode(CellSet Uncovered, int Literals);
@@ -232,7 +240,9 @@ private:
     std::vector<int> FCutNext;
     bool CutHere(const TPoolCut &Cut, const CellSet &Uncovered, const std::vector<int> &Open,
                  std::vector<std::pair<int, int>> &Terms, int &Needs) const;
-    void AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, int FixedTerms);
+    // Relaxed: the relaxation's value at the root with the pool's cuts that
+    // were there before, when solved.
+    void AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, int FixedTerms, double &Relaxed);
 
     TMode FMode = TMode::mdAnyCover;
     int FTermLimit = 0, FLiteralLimit = 0;
@@ -291,6 +301,9 @@ private:
     // The thorough way's literals branch on rows once taking or leaving
     // columns in turn has run past FTakeOrLeaveUntil.
     bool FLiteralsByRows = false;
+    // The thorough way's terms give way to the search by the relaxation once
+    // the steps pass this (0: they do not).
+    std::int64_t FTermsGiveWayAt = 0;
     std::int64_t FTakeOrLeaveUntil = 0;
     void Log(TCoverReduction::TKind Kind, int Row, int Column, int By);
 };
