@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace core {
 
@@ -41,11 +42,15 @@ std::vector<std::vector<int>> RowLists(const std::vector<CellSet> &ColumnRows) {
 
 }  // namespace
 
-TRelaxedCoverSearch::TRelaxedCoverSearch(int Rows, std::vector<CellSet> ColumnRows, TSearchLimits &Limits)
-    : FRowCount(Rows), FColumnRows(std::move(ColumnRows)), FRowsOf(RowLists(FColumnRows)), FLimits(Limits),
-      FRoot(Rows, FRowsOf, std::vector<double>(FColumnRows.size(), 1.0)), FState(FColumnRows.size(), 0) {
+TRelaxedCoverSearch::TRelaxedCoverSearch(int Rows, std::vector<CellSet> ColumnRows, TSearchLimits &Limits,
+                                         std::vector<int> Cost)
+    : FRowCount(Rows), FColumnRows(std::move(ColumnRows)), FRowsOf(RowLists(FColumnRows)),
+      FCost(Cost.empty() ? std::vector<int>(FColumnRows.size(), 1) : std::move(Cost)), FLimits(Limits),
+      FRoot(Rows, FRowsOf, std::vector<double>(FCost.begin(), FCost.end())), FState(FColumnRows.size(), 0) {
     for (int row = 0; row < Rows; ++row)
         FAllRows.Add(row);
+    for (const int cost : FCost)
+        FTotalCost += cost;
 }
 
 bool TRelaxedCoverSearch::StepFor(std::int64_t Steps) {
@@ -94,8 +99,26 @@ TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::CoverWithin(int Limit, std::ve
     FGiveUpAt = GiveUpAt;
     FLimit = Limit;
     FCover = &Cover;
+    FCovers = nullptr;
     TCoverLp lp = FRoot;
     return Node(lp, 0);
+}
+
+TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::CoversWithin(int Limit, std::int64_t Cap,
+                                                                std::vector<std::vector<int>> &Covers,
+                                                                std::int64_t GiveUpAt) {
+    if (!SolveRoot())
+        return TAnswer::anStopped;
+    FGiveUpAt = GiveUpAt;
+    FLimit = Limit;
+    FCap = Cap;
+    std::set<std::vector<int>> found;
+    FCovers = &found;
+    TCoverLp lp = FRoot;
+    const TAnswer answer = Node(lp, 0);
+    FCovers = nullptr;
+    Covers.assign(found.begin(), found.end());
+    return answer == TAnswer::anNone && !found.empty() ? TAnswer::anFound : answer;
 }
 
 // The bound by the relaxation's duals. The rows the taken columns leave
@@ -110,7 +133,7 @@ void TRelaxedCoverSearch::Bound(const TCoverLp &Lp, TNodeBound &Out) const {
     for (std::size_t c = 0; c < FColumnRows.size(); ++c) {
         if (FState[c] == 1) {
             covered |= FColumnRows[c];
-            ++taken;
+            taken += FCost[c];
         }
     }
     const CellSet left = FAllRows & ~covered;
@@ -131,7 +154,7 @@ void TRelaxedCoverSearch::Bound(const TCoverLp &Lp, TNodeBound &Out) const {
     for (std::size_t c = 0; c < FColumnRows.size(); ++c) {
         if (FState[c] != 0)
             continue;
-        std::int64_t cost = BoundScale;
+        std::int64_t cost = FCost[c] * BoundScale;
         int first = -1;
         for (const int row : FRowsOf[c]) {
             if (!left.Has(row))
@@ -158,7 +181,7 @@ void TRelaxedCoverSearch::Bound(const TCoverLp &Lp, TNodeBound &Out) const {
     // Rounded up, at least one, and held within the rows so that it fits
     // an int (fewer is still a bound).
     auto whole = [&](std::int64_t partUnits) {
-        return static_cast<int>(std::clamp<std::int64_t>((partUnits + BoundScale - 1) / BoundScale, 1, FRowCount));
+        return static_cast<int>(std::clamp<std::int64_t>((partUnits + BoundScale - 1) / BoundScale, 1, FTotalCost));
     };
     Out.Whole = taken;
     Out.Units = static_cast<std::int64_t>(taken) * BoundScale;
@@ -231,6 +254,7 @@ int TRelaxedCoverSearch::StrongBranch(const TCoverLp &Lp, const std::vector<doub
 }
 
 TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::Node(TCoverLp &Lp, int Taken) {
+    // Taken: what the columns taken cost.
     if (!StepFor(1))
         return Halted();
     if (Taken > FLimit)
@@ -280,16 +304,28 @@ TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::Node(TCoverLp &Lp, int Taken) 
         // a column it takes, is branched on.
         CellSet covered;
         std::vector<int> cover;
+        int cost = 0;
         for (std::size_t c = 0; c < FColumnRows.size(); ++c) {
             if (FState[c] == 1 || (FState[c] == 0 && x[c] >= 1 - Whole)) {
                 covered |= FColumnRows[c];
                 cover.push_back(static_cast<int>(c));
+                cost += FCost[c];
             }
         }
-        if (covered == FAllRows && static_cast<int>(cover.size()) <= FLimit) {
-            *FCover = std::move(cover);
-            putBack();
-            return TAnswer::anFound;
+        if (covered == FAllRows && cost <= FLimit) {
+            if (FCovers == nullptr) {
+                *FCover = std::move(cover);
+                putBack();
+                return TAnswer::anFound;
+            }
+            // Listing them all: past the cap that is enough; below, the
+            // other covers within the limit take the same columns, and
+            // more or others of this one's, so its open ones are branched on.
+            FCovers->insert(std::move(cover));
+            if (static_cast<std::int64_t>(FCovers->size()) > FCap) {
+                putBack();
+                return TAnswer::anFound;
+            }
         }
         const int row = LowestRow(FAllRows & ~covered);
         for (std::size_t c = 0; c < FColumnRows.size() && branch < 0; ++c) {
@@ -308,7 +344,7 @@ TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::Node(TCoverLp &Lp, int Taken) 
         TCoverLp taking = Lp;
         taking.AddRow({{branch, 1}}, 1);
         FState[branch] = 1;
-        answer = Node(taking, Taken + 1);
+        answer = Node(taking, Taken + FCost[branch]);
         FState[branch] = 0;
     }
     if (answer == TAnswer::anNone) {

@@ -5,6 +5,7 @@
 #include "CoverSearch.h"
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 // Whether a set cover of at most 256 rows has a cover of a given number of
@@ -35,12 +36,22 @@ public:
     };
 
     // ColumnRows[c]: the rows 0..Rows-1 column c covers; each row in one at
-    // least. Each node and each pivot is a step of Limits.
-    TRelaxedCoverSearch(int Rows, std::vector<CellSet> ColumnRows, TSearchLimits &Limits);
+    // least. Cost[c] >= 1, whole (none: each column costs 1). Each node and
+    // each pivot is a step of Limits.
+    TRelaxedCoverSearch(int Rows, std::vector<CellSet> ColumnRows, TSearchLimits &Limits,
+                        std::vector<int> Cost = {});
 
-    // Looks for a cover of at most Limit columns: Cover holds one (ascending)
+    // Looks for a cover costing at most Limit: Cover holds one (ascending)
     // when found. It gives up once the limits' steps pass GiveUpAt.
     TAnswer CoverWithin(int Limit, std::vector<int> &Cover, std::int64_t GiveUpAt = INT64_MAX);
+
+    // Lists the covers costing at most Limit, the least cost, which no
+    // column can be left out of (ascending, in the order of their column
+    // lists), stopping past Cap of them. anFound when there are any, anNone
+    // when there are none; Covers is complete unless it holds more than
+    // Cap or the search was halted.
+    TAnswer CoversWithin(int Limit, std::int64_t Cap, std::vector<std::vector<int>> &Covers,
+                         std::int64_t GiveUpAt = INT64_MAX);
 
     // Solves the relaxation at the root, once; false when the limits
     // stopped it. Then RootValue is its least cost (floating point: a
@@ -50,7 +61,7 @@ public:
 
 private:
     struct TNodeBound {
-        int Whole = 0;           // the columns a cover below needs at least
+        int Whole = 0;           // what a cover below costs at least
         std::int64_t Units = 0;  // the same before rounding, in units
         std::vector<int> Lifted;  // per column: Whole were it taken
         std::vector<std::int64_t> Reduced;  // scratch: per column, its cost under the prices
@@ -67,6 +78,8 @@ private:
     int FRowCount;
     std::vector<CellSet> FColumnRows;
     std::vector<std::vector<int>> FRowsOf;  // per column, its rows
+    std::vector<int> FCost;
+    std::int64_t FTotalCost = 0;
     CellSet FAllRows;
     TSearchLimits &FLimits;
     TCoverLp FRoot;
@@ -78,6 +91,8 @@ private:
     std::int64_t FGiveUpAt = INT64_MAX;
     std::vector<int> FTrail;          // the columns ruled out by their cost, to put back
     std::vector<int> *FCover = nullptr;
+    std::set<std::vector<int>> *FCovers = nullptr;  // while listing them all
+    std::int64_t FCap = 0;
 };
 
 }  // namespace core

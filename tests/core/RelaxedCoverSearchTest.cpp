@@ -97,6 +97,66 @@ TEST(RelaxedCoverSearch, FindsTheFewestOnOddRingsSideBySide) {
     }
 }
 
+// Every cover of the least cost, with costs that weigh a column above any
+// number of literals as the exact minimizer's count does, against every
+// subset of the columns; and past the cap it stops, with the cap passed.
+TEST(RelaxedCoverSearch, ListsEveryCoverOfTheLeastCost) {
+    std::mt19937 random(37);
+    int many = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        const int rows = 4 + static_cast<int>(random() % 8);
+        const int count = rows + static_cast<int>(random() % 6);
+        std::vector<CellSet> columns(count);
+        std::vector<int> cost(count);
+        for (int c = 0; c < count; ++c) {
+            for (int i = 0, size = 1 + static_cast<int>(random() % 3); i < size; ++i)
+                columns[c].Add(static_cast<int>(random() % rows));
+            cost[c] = 16 + static_cast<int>(random() % 3);  // ties are common
+        }
+        for (int row = 0; row < rows; ++row)
+            columns[random() % count].Add(row);
+        CellSet all;
+        for (int row = 0; row < rows; ++row)
+            all.Add(row);
+        int least = 1 << 20;
+        std::vector<std::vector<int>> want;
+        for (int subset = 1; subset < 1 << count; ++subset) {
+            CellSet covered;
+            int total = 0;
+            std::vector<int> cover;
+            for (int c = 0; c < count; ++c) {
+                if (subset >> c & 1) {
+                    covered |= columns[c];
+                    total += cost[c];
+                    cover.push_back(c);
+                }
+            }
+            if (covered != all || total > least)
+                continue;
+            if (total < least)
+                want.clear();
+            least = total;
+            want.push_back(cover);
+        }
+        std::sort(want.begin(), want.end());
+        many += want.size() > 1;
+        TSearchLimits limits;
+        limits.Budget = 10'000'000;
+        TRelaxedCoverSearch search(rows, columns, limits, cost);
+        std::vector<std::vector<int>> got;
+        SCOPED_TRACE(trial);
+        EXPECT_EQ(search.CoversWithin(least - 1, 100, got), TRelaxedCoverSearch::TAnswer::anNone);
+        EXPECT_TRUE(got.empty());
+        EXPECT_EQ(search.CoversWithin(least, 100, got), TRelaxedCoverSearch::TAnswer::anFound);
+        EXPECT_EQ(got, want);
+        if (want.size() > 1) {
+            EXPECT_EQ(search.CoversWithin(least, 1, got), TRelaxedCoverSearch::TAnswer::anFound);
+            EXPECT_EQ(got.size(), 2u);  // the cap passed, no more
+        }
+    }
+    EXPECT_GT(many, 50);  // the lists are not only of one
+}
+
 // Out of steps, or past the steps it was given, it says so and proves
 // nothing; given them again, it answers.
 TEST(RelaxedCoverSearch, AnswersNothingOnceOutOfSteps) {
