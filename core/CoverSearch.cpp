@@ -47,6 +47,9 @@ constexpr std::int64_t RowsCountSteps = 10000;
 // the first this long (see SolveTerms). On every table tried but the
 // slowest few, the terms are settled within it.
 constexpr std::int64_t RelaxedTurnSteps = 20000;
+// The count by the relaxation gives up after this many steps, for the
+// count as the search branches (see Count).
+constexpr std::int64_t RelaxedCountSteps = 15000;
 // The thorough way's literals take or leave each column in turn, and where
 // that runs past these steps, branch on rows instead (see SolveLiterals).
 constexpr std::int64_t TakeOrLeaveSteps = 10000;
@@ -1065,10 +1068,12 @@ bool TCoverSearch::RelaxationFits(const CellSet &Need) const {
 
 // The relaxation of the rows Need and their open columns, whose numbers
 // it keeps in Columns.
-std::unique_ptr<TRelaxedCoverSearch> TCoverSearch::Relaxation(const CellSet &Need, std::vector<int> &Columns) {
+std::unique_ptr<TRelaxedCoverSearch> TCoverSearch::Relaxation(const CellSet &Need, std::vector<int> &Columns,
+                                                              int TermCost) {
     int local[256], m = 0;
     ForEachRow(Need, [&](int row) { local[row] = m++; });
     std::vector<CellSet> columnRows;
+    std::vector<int> cost;
     Columns.clear();
     for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
         const CellSet covered = FRows[c] & Need;
@@ -1077,8 +1082,9 @@ std::unique_ptr<TRelaxedCoverSearch> TCoverSearch::Relaxation(const CellSet &Nee
         Columns.push_back(c);
         columnRows.emplace_back();
         ForEachRow(covered, [&](int row) { columnRows.back().Add(local[row]); });
+        cost.push_back(TermCost == 0 ? 1 : TermCost + FCost[c]);
     }
-    return std::make_unique<TRelaxedCoverSearch>(m, std::move(columnRows), FLimits);
+    return std::make_unique<TRelaxedCoverSearch>(m, std::move(columnRows), FLimits, std::move(cost));
 }
 
 // The thorough way's terms by the relaxation, deepening on from RootBound
@@ -1251,6 +1257,41 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
         if (FLimits.Stopped || FFoundAny || FAbandoned)
             return;
     }
+}
+
+// Counts the covers of a part at its least cost, Target, by listing them
+// on the linear relaxation (see RelaxedCoverSearch.h), where a term costs
+// more than all the literals of a cover, so that the covers within the
+// least cost are the minimal ones; past the cap it stops, and the earliest
+// is then sought apart. On the counts that run longest branching as the
+// search does (10,000 to 150,000 steps), it lists them all in 3,000 to
+// 11,000; on others it takes longer than the search, so it gives up after
+// RelaxedCountSteps. True when it settled the count (or the limits
+// stopped it): FFound and First are then set.
+bool TCoverSearch::CountByRelaxation(const CellSet &Part, TCoverCost Target, std::vector<int> &First) {
+    if (!RelaxationFits(Part))
+        return false;
+    const int weight = Target.Literals + 1;
+    std::vector<int> columns;
+    const std::unique_ptr<TRelaxedCoverSearch> relaxed = Relaxation(Part, columns, weight);
+    std::vector<std::vector<int>> covers;
+    const TRelaxedCoverSearch::TAnswer answer = relaxed->CoversWithin(
+        weight * Target.Terms + Target.Literals, FCap, covers, FLimits.Steps + RelaxedCountSteps);
+    if (answer == TRelaxedCoverSearch::TAnswer::anGaveUp)
+        return false;
+    if (answer == TRelaxedCoverSearch::TAnswer::anStopped)
+        return true;
+    for (std::vector<int> &cover : covers) {
+        for (int &c : cover)
+            c = columns[c];
+        std::sort(cover.begin(), cover.end());
+    }
+    FFound = static_cast<std::int64_t>(covers.size());
+    if (!covers.empty())
+        First = *std::min_element(covers.begin(), covers.end());
+    if (FFound > FCap && !FLimits.Stopped)
+        First = FirstCover(Part, Target, First);
+    return true;
 }
 
 // One or two terms left: each open column, or pair of them, that covers
@@ -1709,8 +1750,13 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
         // and 159,000 steps take 23,000 and 36,000 so, and one of 31,000
         // takes 49,000. What the first run learned of rows with no cover
         // holds for the second.
+        // Between the two, the relaxation lists the minimal covers (see
+        // CountByRelaxation), within its own steps.
         std::vector<std::vector<int>> met;
+        bool counted = false;
         for (const bool exitEarly : {false, true}) {
+            if (exitEarly && (counted = CountByRelaxation(Part, Target, First)))
+                break;
             FAbandoned = false;
             FFound = 0;
             FTwins = 1;
@@ -1726,9 +1772,9 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
         FCountExitsEarly = false;
         FAbandoned = false;
         FCovers = nullptr;
-        if (!met.empty())
+        if (!met.empty() && !counted)
             First = *std::min_element(met.begin(), met.end());
-        if (FFound > FCap && !FLimits.Stopped)
+        if (FFound > FCap && !FLimits.Stopped && !counted)
             First = FirstCover(Part, Target, First);
     }
     if (listingCut) {

@@ -158,7 +158,8 @@ private:
     void SolveTerms(const CellSet &Need, int FixedTerms, int FixedLiterals, std::vector<int> &Best,
                     TCoverCost &BestCost, int &RootBound, const std::function<void()> &OnBetter);
     bool RelaxationFits(const CellSet &Need) const;
-    std::unique_ptr<TRelaxedCoverSearch> Relaxation(const CellSet &Need, std::vector<int> &Columns);
+    std::unique_ptr<TRelaxedCoverSearch> Relaxation(const CellSet &Need, std::vector<int> &Columns,
+                                                    int TermCost = 0);
     bool SolveTermsByRelaxation(TRelaxedCoverSearch &Relaxed, const std::vector<int> &Columns, int FixedTerms,
                                 std::vector<int> &Best, TCoverCost &BestCost, int &RootBound,
                                 const std::function<void()> &OnBetter, std::int64_t GiveUpAt);
@@ -175,6 +176,7 @@ private:
     void CountBelow(int Column, std::int64_t Twins, const CellSet &Uncovered, int Literals,
                     void (TCoverSearch::*Node)(CellSet, int));
     std::vector<int> FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness);
+    bool CountByRelaxation(const CellSet &Part, TCoverCost Target, std::vector<int> &First);
     bool QuestionCut(const CellSet &Uncovered, int Literals);
     std::vector<int> BranchColumns(const CellSet &Uncovered, int BranchRow) const;
     bool PartSymmetries(const CellSet &Need);
