@@ -1018,7 +1018,7 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
         takeTurns = relaxed->SolveRoot() && !weaker(relaxed->RootValue());
     }
     for (std::int64_t turn = RelaxedTurnSteps;; turn *= 2) {
-        FTermsGiveWayAt = takeTurns ? FLimits.Steps + turn : 0;
+        FGiveWayAt = takeTurns ? FLimits.Steps + turn : 0;
         for (; RootBound < BestCost.Terms; ++RootBound) {
             std::vector<int> found;
             FTermLimit = RootBound;
@@ -1034,10 +1034,10 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
             }
             OnBetter();  // no cover of RootBound terms
         }
-        FTermsGiveWayAt = 0;
+        FGiveWayAt = 0;
         if (!takeTurns || !FAbandoned || FLimits.Stopped)
             break;
-        FAbandoned = false;
+        FAbandoned = FGaveWay = false;
         if (!relaxed) {
             relaxed = Relaxation(Need, relaxedColumns);
             if (!relaxed->SolveRoot())
@@ -1234,20 +1234,60 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
     const int rootSteps = FThorough ? ThoroughRootSteps : RootLagrangeSteps;
     Literals = std::max(Literals, FixedLiterals + Lagrange(Need, room, FTermLimit - FixedTerms, true, rootSteps));
     if (FThorough) {
-        FDescending = true;
-        FRootLiteralBound = Literals;
-        for (const bool byRows : {false, true}) {
-            FLiteralsByRows = byRows;
-            FTakeOrLeaveUntil = FLimits.Steps + TakeOrLeaveSteps;
-            FLiteralLimit = BestCost.Literals;
-            FFoundAny = false;
-            SolveNode(Need, FixedLiterals);
-            if (!FAbandoned || FLimits.Stopped)
+        // Taking turns with the relaxation's search as the terms do: there
+        // a term weighs more than all the literals a cover can have, and
+        // each level asks for a cover of one literal more, up from the
+        // bound, so that each turn of this search goes down from a best
+        // cover no worse, to a bound no lower.
+        const bool takeTurns = RelaxationFits(Need);
+        std::unique_ptr<TRelaxedCoverSearch> relaxed;
+        std::vector<int> relaxedColumns;
+        const int weight = startLiterals - FixedLiterals + 1;
+        const int terms = FTermLimit - FixedTerms;
+        for (std::int64_t turn = RelaxedTurnSteps;; turn *= 2) {
+            FDescending = true;
+            FRootLiteralBound = Literals;
+            FGiveWayAt = takeTurns ? FLimits.Steps + turn : 0;
+            FGaveWay = false;
+            for (const bool byRows : {false, true}) {
+                FLiteralsByRows = byRows;
+                FTakeOrLeaveUntil = FLimits.Steps + TakeOrLeaveSteps;
+                FLiteralLimit = BestCost.Literals;
+                FFoundAny = false;
+                SolveNode(Need, FixedLiterals);
+                if (!FAbandoned || FLimits.Stopped || FGaveWay)
+                    break;
+                FAbandoned = false;
+            }
+            FDescending = false;
+            FLiteralsByRows = false;
+            FGiveWayAt = 0;
+            if (!FGaveWay || FLimits.Stopped)
                 break;
-            FAbandoned = false;
+            FAbandoned = FGaveWay = false;
+            if (!relaxed)
+                relaxed = Relaxation(Need, relaxedColumns, weight);
+            TRelaxedCoverSearch::TAnswer answer = TRelaxedCoverSearch::TAnswer::anNone;
+            while (Literals < BestCost.Literals) {
+                std::vector<int> cover;
+                answer = relaxed->CoverWithin(weight * terms + Literals - FixedLiterals, cover,
+                                              FLimits.Steps + turn);
+                if (answer != TRelaxedCoverSearch::TAnswer::anNone) {
+                    if (answer == TRelaxedCoverSearch::TAnswer::anFound) {
+                        Best = FChosen;
+                        for (const int c : cover)
+                            Best.push_back(relaxedColumns[c]);
+                        std::sort(Best.begin(), Best.end());
+                        BestCost = CostOf(Best);
+                        (*FOnBetter)();
+                    }
+                    break;
+                }
+                ++Literals;  // no cover of that many literals
+            }
+            if (answer != TRelaxedCoverSearch::TAnswer::anGaveUp)
+                break;
         }
-        FDescending = false;
-        FLiteralsByRows = false;
         return;
     }
     for (; Literals < startLiterals; ++Literals) {
@@ -1609,8 +1649,8 @@ void TCoverSearch::SolveNode(CellSet Uncovered, int Literals) {
         FAbandoned = true;  // the part is searched again, the thorough way
         return;
     }
-    if (FTermsGiveWayAt > 0 && FLimits.Steps > FTermsGiveWayAt) {
-        FAbandoned = true;  // the terms are searched by the relaxation instead
+    if (FGiveWayAt > 0 && FLimits.Steps > FGiveWayAt) {
+        FAbandoned = FGaveWay = true;  // the relaxation's turn
         return;
     }
     const bool takeOrLeave = FThorough && FMode == TMode::mdFewerLiterals && !FLiteralsByRows;

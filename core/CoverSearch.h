@@ -303,9 +303,10 @@ private:
     // The thorough way's literals branch on rows once taking or leaving
     // columns in turn has run past FTakeOrLeaveUntil.
     bool FLiteralsByRows = false;
-    // The thorough way's terms give way to the search by the relaxation once
-    // the steps pass this (0: they do not).
-    std::int64_t FTermsGiveWayAt = 0;
+    // The thorough way's terms and literals give way to the search by the
+    // relaxation once the steps pass this (0: they do not), and say so.
+    std::int64_t FGiveWayAt = 0;
+    bool FGaveWay = false;
     std::int64_t FTakeOrLeaveUntil = 0;
     void Log(TCoverReduction::TKind Kind, int Row, int Column, int By);
 };

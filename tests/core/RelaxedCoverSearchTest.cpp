@@ -97,9 +97,10 @@ TEST(RelaxedCoverSearch, FindsTheFewestOnOddRingsSideBySide) {
     }
 }
 
-// Every cover of the least cost, with costs that weigh a column above any
-// number of literals as the exact minimizer's count does, against every
-// subset of the columns; and past the cap it stops, with the cap passed.
+// With costs that weigh a column above any number of literals, as the
+// exact minimizer's literals and count do: a cover of the least cost and
+// none below it, and every cover of the least cost, against every subset
+// of the columns; past the cap it stops, with the cap passed.
 TEST(RelaxedCoverSearch, ListsEveryCoverOfTheLeastCost) {
     std::mt19937 random(37);
     int many = 0;
@@ -145,6 +146,10 @@ TEST(RelaxedCoverSearch, ListsEveryCoverOfTheLeastCost) {
         TRelaxedCoverSearch search(rows, columns, limits, cost);
         std::vector<std::vector<int>> got;
         SCOPED_TRACE(trial);
+        std::vector<int> cover;
+        EXPECT_EQ(search.CoverWithin(least - 1, cover), TRelaxedCoverSearch::TAnswer::anNone);
+        EXPECT_EQ(search.CoverWithin(least, cover), TRelaxedCoverSearch::TAnswer::anFound);
+        EXPECT_TRUE(std::binary_search(want.begin(), want.end(), cover));
         EXPECT_EQ(search.CoversWithin(least - 1, 100, got), TRelaxedCoverSearch::TAnswer::anNone);
         EXPECT_TRUE(got.empty());
         EXPECT_EQ(search.CoversWithin(least, 100, got), TRelaxedCoverSearch::TAnswer::anFound);
