@@ -318,9 +318,10 @@ TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::Node(TCoverLp &Lp, int Taken) 
                 putBack();
                 return TAnswer::anFound;
             }
-            // Listing them all: past the cap that is enough; below, the
-            // other covers within the limit take the same columns, and
-            // more or others of this one's, so its open ones are branched on.
+            // Listing them all: past the cap that is enough. Every other
+            // cover below within the limit, the least cost, leaves out one
+            // of this one's open columns (with all of them it would cost
+            // more), so branching on one of those meets the rest.
             FCovers->insert(std::move(cover));
             if (static_cast<std::int64_t>(FCovers->size()) > FCap) {
                 putBack();
