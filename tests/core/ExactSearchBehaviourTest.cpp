@@ -503,6 +503,34 @@ TEST(ExactMinimizer, ExhaustedBudgetKeepsASoundCoverAndABound) {
     EXPECT_GE(r.Terms.size(), 21u);
 }
 
+// A climb whose core needs one term more than its bound at the root, which
+// only the search on the relaxation proves within these budgets (the
+// Lagrangian search alone took 5.8 million steps): a budget that runs out
+// in its turn still leaves a sound cover and a bound no cover beats, and
+// before the end the bound has reached the minimum. (At the default budget
+// it is proven, with 51 terms and 299 literals, in
+// AdversarialTablesAreProvenTwoWays.)
+TEST(ExactMinimizer, BudgetRunningOutInTheRelaxationsTurnKeepsASoundCoverAndBound) {
+    bool opened = false;
+    const std::vector<reference::TFormTable> tables = reference::ReadFormTables(ADVERSARIAL_TABLES, opened);
+    ASSERT_TRUE(opened) << ADVERSARIAL_TABLES;
+    ASSERT_GT(tables.size(), 55u);
+    const std::vector<std::uint8_t> &cells = tables[55].Cells;
+    ASSERT_TRUE(tables[55].ProductOfSums());
+    bool boundAtMinimum = false;
+    for (const std::int64_t budget : {24'000, 26'000, 28'000, 30'000}) {
+        SCOPED_TRACE(budget);
+        const TMinimalResult r = Minimal(cells, TResultForm::rfProductOfSums, budget);
+        EXPECT_FALSE(r.Proven);
+        EXPECT_LE(r.Steps, budget);
+        EXPECT_EQ(CoverProblem(cells, r, true), "");
+        EXPECT_LE(r.LowerBound, 51) << "the proven minimum of this table is 51 terms";
+        EXPECT_GE(r.Terms.size(), 51u);
+        boundAtMinimum = boundAtMinimum || r.LowerBound == 51;
+    }
+    EXPECT_TRUE(boundAtMinimum);
+}
+
 TEST(ExactMinimizer, CancelFromAnotherThreadStopsAndKeepsTheBest) {
     const std::vector<std::uint8_t> cells = HardTable();
     TExactMinimizer m;
