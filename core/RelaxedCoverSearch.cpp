@@ -81,6 +81,11 @@ bool TRelaxedCoverSearch::SolveCounted(TCoverLp &Lp, int MostPivots) {
     return true;
 }
 
+void TRelaxedCoverSearch::AddCut(std::vector<std::pair<int, int>> Terms, int Needs) {
+    FRoot.AddRow(Terms, Needs);
+    FCuts.push_back({std::move(Terms), Needs});
+}
+
 bool TRelaxedCoverSearch::SolveRoot() {
     if (!FRootSolved) {
         FRootSolved = true;
@@ -146,15 +151,32 @@ void TRelaxedCoverSearch::Bound(const TCoverLp &Lp, TNodeBound &Out) const {
             row = part[row] = part[part[row]];
         return row;
     };
-    ForEachRow(left, [&](int row) {
-        price[row] = static_cast<std::int64_t>(std::floor(std::min(duals[row], MaxMultiplier) * BoundScale));
-    });
+    auto unitsOf = [](double dual) {
+        return static_cast<std::int64_t>(std::floor(std::min(dual, MaxMultiplier) * BoundScale));
+    };
+    ForEachRow(left, [&](int row) { price[row] = unitsOf(duals[row]); });
+    // A cut is priced only where it still needs something of the open
+    // columns; the columns it prices then tie the rows into one part.
+    std::vector<std::int64_t> &cutShare = Out.CutShare;
+    cutShare.assign(FColumnRows.size(), 0);
+    std::int64_t cutUnits = 0;
+    for (std::size_t k = 0; k < FCuts.size() && !left.Empty(); ++k) {
+        int needs = FCuts[k].Needs;
+        for (const auto &[c, times] : FCuts[k].Terms)
+            needs -= FState[c] == 1 ? times : 0;
+        const std::int64_t units = unitsOf(duals[FRowCount + k]);
+        if (needs <= 0 || units <= 0)
+            continue;
+        cutUnits += units * needs;
+        for (const auto &[c, times] : FCuts[k].Terms)
+            cutShare[c] += units * times;
+    }
     std::vector<std::int64_t> &reduced = Out.Reduced;
     reduced.assign(FColumnRows.size(), 0);
     for (std::size_t c = 0; c < FColumnRows.size(); ++c) {
         if (FState[c] != 0)
             continue;
-        std::int64_t cost = FCost[c] * BoundScale;
+        std::int64_t cost = FCost[c] * BoundScale - cutShare[c];
         int first = -1;
         for (const int row : FRowsOf[c]) {
             if (!left.Has(row))
@@ -165,17 +187,22 @@ void TRelaxedCoverSearch::Bound(const TCoverLp &Lp, TNodeBound &Out) const {
             else
                 part[partOf(row)] = first = partOf(first);
         }
-        reduced[c] = first < 0 ? 0 : cost;
+        reduced[c] = first < 0 && cutShare[c] == 0 ? 0 : cost;
     }
+    const int anyRow = LowestRow(left);
+    if (cutUnits > 0)
+        ForEachRow(left, [&](int row) { part[partOf(row)] = partOf(anyRow); });
     std::int64_t units[256] = {};
     ForEachRow(left, [&](int row) { units[partOf(row)] += price[row]; });
+    if (cutUnits > 0)
+        units[partOf(anyRow)] += cutUnits;
     std::vector<int> &partOfColumn = Out.PartOfColumn;
     partOfColumn.assign(FColumnRows.size(), -1);
     for (std::size_t c = 0; c < FColumnRows.size(); ++c) {
         const CellSet rows = FColumnRows[c] & left;
-        if (FState[c] != 0 || rows.Empty())
+        if (FState[c] != 0 || (rows.Empty() && cutShare[c] == 0))
             continue;
-        partOfColumn[c] = partOf(LowestRow(rows));
+        partOfColumn[c] = partOf(rows.Empty() ? anyRow : LowestRow(rows));
         units[partOfColumn[c]] += std::min<std::int64_t>(0, reduced[c]);
     }
     // Rounded up, at least one, and held within the rows so that it fits

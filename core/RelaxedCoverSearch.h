@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <set>
+#include <utility>
 #include <vector>
 
 // Whether a set cover of at most 256 rows has a cover of a given number of
@@ -53,6 +54,11 @@ public:
     TAnswer CoversWithin(int Limit, std::int64_t Cap, std::vector<std::vector<int>> &Covers,
                          std::int64_t GiveUpAt = INT64_MAX);
 
+    // A cut every cover meets: the sum of Times * x[column] over Terms is at
+    // least Needs, Times > 0. Before the root is solved; the relaxation
+    // holds it, and the bound prices it at its dual.
+    void AddCut(std::vector<std::pair<int, int>> Terms, int Needs);
+
     // Solves the relaxation at the root, once; false when the limits
     // stopped it. Then RootValue is its least cost (floating point: a
     // guide, not a bound).
@@ -66,6 +72,7 @@ private:
         std::vector<int> Lifted;  // per column: Whole were it taken
         std::vector<std::int64_t> Reduced;  // scratch: per column, its cost under the prices
         std::vector<int> PartOfColumn;      // and the part it lies in, or -1
+        std::vector<std::int64_t> CutShare;  // and what the cuts price of it
     };
     TAnswer Node(TCoverLp &Lp, int Taken);
     void Bound(const TCoverLp &Lp, TNodeBound &Out) const;
@@ -80,6 +87,11 @@ private:
     std::vector<std::vector<int>> FRowsOf;  // per column, its rows
     std::vector<int> FCost;
     std::int64_t FTotalCost = 0;
+    struct TCut {
+        std::vector<std::pair<int, int>> Terms;
+        int Needs = 0;
+    };
+    std::vector<TCut> FCuts;  // their rows follow the rows to cover in the relaxation
     CellSet FAllRows;
     TSearchLimits &FLimits;
     TCoverLp FRoot;

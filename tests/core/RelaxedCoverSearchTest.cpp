@@ -87,6 +87,63 @@ TEST(RelaxedCoverSearch, FindsTheFewestColumnsAndProvesNoneFewer) {
     }
 }
 
+// With a cut every cover meets priced too: at least the fewest columns in
+// all, which below a node with columns taken asks only for the rest. Every
+// cover of the fewest is listed, so that a node the cut cuts wrongly loses
+// some.
+TEST(RelaxedCoverSearch, PricesACutByWhatItStillNeeds) {
+    std::mt19937 random(41);
+    // Odd rings side by side first, where the relaxation of the rows alone
+    // is half a column short on each and the cut is what bounds.
+    const std::vector<std::vector<int>> rings = {{5, 5}, {3, 5}, {5, 7}, {3, 3, 3}, {3, 3, 5}};
+    for (int trial = 0; trial < 200; ++trial) {
+        int rows = 5 + static_cast<int>(random() % 7);
+        int count = rows + static_cast<int>(random() % 5);
+        std::vector<CellSet> columns(count);
+        for (CellSet &column : columns) {
+            for (int i = 0, size = 1 + static_cast<int>(random() % 3); i < size; ++i)
+                column.Add(static_cast<int>(random() % rows));
+        }
+        for (int row = 0; row < rows; ++row)
+            columns[random() % count].Add(row);
+        if (trial < static_cast<int>(rings.size())) {
+            columns = Rings(rings[trial], rows);
+            count = static_cast<int>(columns.size());
+        }
+        CellSet all;
+        for (int row = 0; row < rows; ++row)
+            all.Add(row);
+        const int fewest = FewestByBruteForce(columns, all);
+        std::vector<std::vector<int>> want;
+        for (int subset = 1; subset < 1 << count; ++subset) {
+            CellSet covered;
+            std::vector<int> cover;
+            for (int c = 0; c < count; ++c) {
+                if (subset >> c & 1) {
+                    covered |= columns[c];
+                    cover.push_back(c);
+                }
+            }
+            if (covered == all && static_cast<int>(cover.size()) == fewest)
+                want.push_back(cover);
+        }
+        std::sort(want.begin(), want.end());
+        std::vector<std::pair<int, int>> everyColumn;
+        for (int c = 0; c < count; ++c)
+            everyColumn.emplace_back(c, 1);
+        TSearchLimits limits;
+        limits.Budget = 10'000'000;
+        TRelaxedCoverSearch search(rows, columns, limits);
+        search.AddCut(everyColumn, fewest);
+        std::vector<int> cover;
+        std::vector<std::vector<int>> got;
+        SCOPED_TRACE(trial);
+        EXPECT_EQ(search.CoverWithin(fewest - 1, cover), TRelaxedCoverSearch::TAnswer::anNone);
+        EXPECT_EQ(search.CoversWithin(fewest, 1000, got), TRelaxedCoverSearch::TAnswer::anFound);
+        EXPECT_EQ(got, want);
+    }
+}
+
 TEST(RelaxedCoverSearch, FindsTheFewestOnOddRingsSideBySide) {
     for (const std::vector<int> &lengths :
          {std::vector<int>{5}, {7}, {5, 5}, {3, 5, 7}, {5, 5, 5, 5}, {4, 5}, {9, 3, 3}}) {
