@@ -1013,10 +1013,18 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
                      RelaxationFits(Need);
     std::unique_ptr<TRelaxedCoverSearch> relaxed;
     std::vector<int> relaxedColumns;
-    if (takeTurns && std::isinf(relaxedValue)) {
+    auto relax = [&] {
         relaxed = Relaxation(Need, relaxedColumns);
-        takeTurns = relaxed->SolveRoot() && !weaker(relaxed->RootValue());
-    }
+        std::vector<std::pair<int, int>> terms;
+        int needs = 0;
+        for (const TPoolCut &cut : FCuts) {
+            if (CutHere(cut, Need, relaxedColumns, terms, needs))
+                relaxed->AddCut(terms, needs);
+        }
+        return relaxed->SolveRoot();
+    };
+    if (takeTurns && std::isinf(relaxedValue))
+        takeTurns = relax() && !weaker(relaxed->RootValue());
     for (std::int64_t turn = RelaxedTurnSteps;; turn *= 2) {
         FGiveWayAt = takeTurns ? FLimits.Steps + turn : 0;
         for (; RootBound < BestCost.Terms; ++RootBound) {
@@ -1039,8 +1047,7 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
             break;
         FAbandoned = FGaveWay = false;
         if (!relaxed) {
-            relaxed = Relaxation(Need, relaxedColumns);
-            if (!relaxed->SolveRoot())
+            if (!relax())
                 break;
             if (weaker(relaxed->RootValue())) {
                 takeTurns = false;  // the pool's cuts lifted the value seen before
@@ -1206,6 +1213,7 @@ void TCoverSearch::AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, i
             kept.push_back(std::move(cut));
     }
     FCuts = std::move(kept);
+    Relaxed = value;
     RootBound = std::max(RootBound, FixedTerms + Lagrange(Need, TermsLeft + 1, TermsLeft, false, ThoroughRootSteps));
 }
 
