@@ -242,8 +242,8 @@ private:
     std::vector<int> FCutNext;
     bool CutHere(const TPoolCut &Cut, const CellSet &Uncovered, const std::vector<int> &Open,
                  std::vector<std::pair<int, int>> &Terms, int &Needs) const;
-    // Relaxed: the relaxation's value at the root with the pool's cuts that
-    // were there before, when solved.
+    // Relaxed: the relaxation's value at the root with the pool's cuts, as
+    // they are kept, when solved.
     void AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, int FixedTerms, double &Relaxed);
 
     TMode FMode = TMode::mdAnyCover;
