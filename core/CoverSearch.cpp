@@ -1066,9 +1066,7 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
 // Whether the dense relaxation of the rows Need and their open columns is
 // small enough to solve: each pivot touches all of it.
 bool TCoverSearch::RelaxationFits(const CellSet &Need) const {
-    std::int64_t open = 0;
-    for (int c = 0; c < static_cast<int>(FRows.size()); ++c)
-        open += FState[c] == 0 && !(FRows[c] & Need).Empty();
+    const std::int64_t open = static_cast<std::int64_t>(OpenColumns(Need).size());
     const std::int64_t rows = RowsIn(Need);
     return rows * (open + rows) <= CutLargestRelaxation;
 }
@@ -1079,19 +1077,25 @@ std::unique_ptr<TRelaxedCoverSearch> TCoverSearch::Relaxation(const CellSet &Nee
                                                               int TermCost) {
     int local[256], m = 0;
     ForEachRow(Need, [&](int row) { local[row] = m++; });
+    Columns = OpenColumns(Need);
     std::vector<CellSet> columnRows;
     std::vector<int> cost;
-    Columns.clear();
-    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
-        const CellSet covered = FRows[c] & Need;
-        if (FState[c] != 0 || covered.Empty())
-            continue;
-        Columns.push_back(c);
+    for (const int c : Columns) {
         columnRows.emplace_back();
-        ForEachRow(covered, [&](int row) { columnRows.back().Add(local[row]); });
+        ForEachRow(FRows[c] & Need, [&](int row) { columnRows.back().Add(local[row]); });
         cost.push_back(TermCost == 0 ? 1 : TermCost + FCost[c]);
     }
     return std::make_unique<TRelaxedCoverSearch>(m, std::move(columnRows), FLimits, std::move(cost));
+}
+
+// A cover the relaxation found, by its own numbers of Columns, as a cover
+// of the part: with the columns taken before it, ascending.
+std::vector<int> TCoverSearch::PartCover(const std::vector<int> &Columns, const std::vector<int> &Cover) const {
+    std::vector<int> cover = FChosen;
+    for (const int c : Cover)
+        cover.push_back(Columns[c]);
+    std::sort(cover.begin(), cover.end());
+    return cover;
 }
 
 // The thorough way's terms by the relaxation, deepening on from RootBound
@@ -1109,10 +1113,7 @@ bool TCoverSearch::SolveTermsByRelaxation(TRelaxedCoverSearch &Relaxed, const st
         if (answer == TRelaxedCoverSearch::TAnswer::anStopped)
             return true;
         if (answer == TRelaxedCoverSearch::TAnswer::anFound) {
-            Best = FChosen;
-            for (const int c : cover)
-                Best.push_back(Columns[c]);
-            std::sort(Best.begin(), Best.end());
+            Best = PartCover(Columns, cover);
             BestCost = CostOf(Best);
             return true;
         }
@@ -1134,19 +1135,14 @@ void TCoverSearch::AddCuts(const CellSet &Need, int TermsLeft, int &RootBound, i
         local[row] = m++;
         rows.push_back(row);
     });
-    std::vector<int> open;
-    std::vector<std::vector<int>> columnRows;
-    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
-        const CellSet covered = FRows[c] & Need;
-        if (FState[c] != 0 || covered.Empty())
-            continue;
-        open.push_back(c);
-        columnRows.emplace_back();
-        ForEachRow(covered, [&](int row) { columnRows.back().push_back(local[row]); });
-    }
-    // Each pivot of the dense relaxation touches all of it.
-    if (static_cast<std::int64_t>(m) * static_cast<std::int64_t>(open.size() + m) > CutLargestRelaxation)
+    if (!RelaxationFits(Need))
         return;
+    const std::vector<int> open = OpenColumns(Need);
+    std::vector<std::vector<int>> columnRows;
+    for (const int c : open) {
+        columnRows.emplace_back();
+        ForEachRow(FRows[c] & Need, [&](int row) { columnRows.back().push_back(local[row]); });
+    }
     TCoverLp lp(m, columnRows, std::vector<double>(columnRows.size(), 1.0));
     std::vector<int> inRelaxation;  // the pool's cuts among the relaxation's rows
     std::vector<std::pair<int, int>> terms;
@@ -1282,10 +1278,7 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
                                               FLimits.Steps + turn);
                 if (answer != TRelaxedCoverSearch::TAnswer::anNone) {
                     if (answer == TRelaxedCoverSearch::TAnswer::anFound) {
-                        Best = FChosen;
-                        for (const int c : cover)
-                            Best.push_back(relaxedColumns[c]);
-                        std::sort(Best.begin(), Best.end());
+                        Best = PartCover(relaxedColumns, cover);
                         BestCost = CostOf(Best);
                         (*FOnBetter)();
                     }
@@ -1329,11 +1322,8 @@ bool TCoverSearch::CountByRelaxation(const CellSet &Part, TCoverCost Target, std
         return false;
     if (answer == TRelaxedCoverSearch::TAnswer::anStopped)
         return true;
-    for (std::vector<int> &cover : covers) {
-        for (int &c : cover)
-            c = columns[c];
-        std::sort(cover.begin(), cover.end());
-    }
+    for (std::vector<int> &cover : covers)
+        cover = PartCover(columns, cover);  // none taken before: the count's path is unwound
     FFound = static_cast<std::int64_t>(covers.size());
     if (!covers.empty())
         First = *std::min_element(covers.begin(), covers.end());
