@@ -92,7 +92,6 @@ bool TRelaxedCoverSearch::SolveRoot() {
         FGiveUpAt = INT64_MAX;  // the root is solved whole, whatever steps a level was given
         if (!SolveCounted(FRoot, RootPivotsPerRow * FRowCount))
             return false;
-        FRootValue = FRoot.Value();
     }
     return !FLimits.Stopped;
 }
@@ -130,7 +129,9 @@ TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::CoversWithin(int Limit, std::i
 // uncovered fall apart into parts that no open column spans, and each part
 // needs at least its rows' prices, less what each open column of it costs
 // under them where that is negative, and at least one column: the columns
-// taken, and each part's bound rounded up, bound the cover.
+// taken, and each part's bound rounded up, bound the cover. A cut still
+// needing something of the open columns adds its price times that need,
+// and joins the parts into one.
 void TRelaxedCoverSearch::Bound(const TCoverLp &Lp, TNodeBound &Out) const {
     const std::vector<double> duals = Lp.Duals();
     CellSet covered;

@@ -63,7 +63,7 @@ public:
     // stopped it. Then RootValue is its least cost (floating point: a
     // guide, not a bound).
     bool SolveRoot();
-    double RootValue() const { return FRootValue; }
+    double RootValue() const { return FRoot.Value(); }
 
 private:
     struct TNodeBound {
@@ -96,7 +96,6 @@ private:
     TSearchLimits &FLimits;
     TCoverLp FRoot;
     bool FRootSolved = false;
-    double FRootValue = 0;
 
     std::vector<signed char> FState;  // 1 taken, -1 ruled out, 0 open
     int FLimit = 0;
