@@ -29,6 +29,17 @@ std::vector<std::string> DefaultOutputNames(int Count, const std::vector<std::st
     return names;
 }
 
+std::vector<std::string> DefaultInputNames(int Count, const std::vector<std::string> &OutputNames) {
+    std::vector<std::string> names;
+    for (int i = 0; i < Count; ++i) {
+        std::string name = DefaultInputName(i);
+        while (std::find(OutputNames.begin(), OutputNames.end(), name) != OutputNames.end())
+            name += '_';
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
 TMultiFunction NamedFunction(int N) {
     TMultiFunction function;
     function.NumInputs = ClampNumVars(N);

@@ -31,6 +31,9 @@ struct TMultiFunction {
 // The names of Count outputs when none are given: "y" for a single output,
 // else "y0", "y1", ...; each with '_' added while an input has its name.
 std::vector<std::string> DefaultOutputNames(int Count, const std::vector<std::string> &InputNames);
+// The names of Count inputs when none are given: a, b, c, ...; each with '_'
+// added while an output has its name (a file may name its outputs alone).
+std::vector<std::string> DefaultInputNames(int Count, const std::vector<std::string> &OutputNames);
 // A function of N inputs named a, b, c, ... and no output.
 TMultiFunction NamedFunction(int N);
 

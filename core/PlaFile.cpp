@@ -340,10 +340,8 @@ private:
             Start();
         TMultiFunction &f = FPla.Function;
         const int n = f.NumInputs;
-        if (f.InputNames.empty()) {
-            for (int i = 0; i < n; ++i)
-                f.InputNames.push_back(DefaultInputName(i));
-        }
+        if (f.InputNames.empty())
+            f.InputNames = DefaultInputNames(n, f.OutputNames);
         if (f.OutputNames.empty())
             f.OutputNames = DefaultOutputNames(FOutputCount, f.InputNames);
         const bool restIsDontCare = FPla.Type == TPlaType::ptFr || FPla.Type == TPlaType::ptFdr;

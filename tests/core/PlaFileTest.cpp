@@ -75,6 +75,8 @@ TEST(PlaFile, ReadsWhatTheFilesInUseHold) {
         {".i 1\n.o 1\n0 1\n.end\n1 1\n", "10", "a", "y"},
         // The output's default name is not an input's.
         {".i 2\n.o 1\n.ilb x y\n11 1\n", "0001", "x y", "y_"},
+        // Nor are the inputs' default names an output's.
+        {".i 2\n.o 3\n.ob b a a_\n11 111\n", "0001 0001 0001", "a__ b_", "b a a_"},
         // No row: every output 0.
         {".i 2\n.o 1\n.p 0\n.e\n", "0000", "a b", "y"},
         // Keywords in another order; a blank line.
