@@ -1866,6 +1866,58 @@ std::int64_t TCoverSearch::CoversBySwaps(const CellSet &Part, const std::vector<
     return static_cast<std::int64_t>(met.size());
 }
 
+// FirstCover's questions ask for a cover at cost Target under the choices
+// on the trail, the quick way, branching on rows: each one has a small
+// tree, and on the tables tried the thorough way's bounds and order take
+// ten times the steps to answer them. A search that gave up before them
+// (FAbandoned) must not hold for them: every node would return at once and
+// every question be answered no.
+void TCoverSearch::EnterQuestions(TCoverCost Target) {
+    static const std::function<void()> nothing = [] {};
+    FBeforeQuestions = {FMode, FCap, FFound, FTermLimit, FLiteralLimit, FThorough, FAbandoned};
+    FMode = TMode::mdFewerLiterals;
+    FTermLimit = Target.Terms;
+    FLiteralLimit = Target.Literals + 1;
+    FOnBetter = &nothing;
+    FEscalating = false;
+    FThorough = false;
+    FAbandoned = false;
+}
+
+void TCoverSearch::LeaveQuestions() {
+    const TBeforeQuestions &before = FBeforeQuestions;
+    FMode = before.Mode;
+    FCap = before.Cap;
+    FFound = before.Found;
+    FTermLimit = before.TermLimit;
+    FLiteralLimit = before.LiteralLimit;
+    FThorough = before.Thorough;
+    FAbandoned = before.Abandoned;
+    FSymmetricBranching = false;
+}
+
+// Whether a cover at the questions' cost has the choices made and covers
+// Uncovered with Literals more: Cover is then one.
+bool TCoverSearch::AskForCover(const CellSet &Uncovered, int Literals, std::vector<int> &Cover) {
+    TCoverCost cost;
+    FBest = &Cover;
+    FBestCost = &cost;
+    FFoundAny = false;
+    if (!QuestionCut(Uncovered, Literals)) {
+        // Most questions answered no need a term more with the choices
+        // made, and the search by terms shows that in far fewer steps than
+        // the one by literals, whose bounds do not count the terms.
+        FMode = TMode::mdAnyCover;
+        SolveNode(Uncovered, Literals);
+        FMode = TMode::mdFewerLiterals;
+        if (FFoundAny && !FLimits.Stopped) {
+            FFoundAny = false;
+            SolveNode(Uncovered, Literals);
+        }
+    }
+    return FFoundAny && !FLimits.Stopped;
+}
+
 // The first cover of a part at cost Target in the order of sorted column
 // lists, given one such cover (Witness): each column in turn is taken when
 // some cover at that cost has it with the choices before, else left out.
@@ -1873,20 +1925,7 @@ std::int64_t TCoverSearch::CoversBySwaps(const CellSet &Part, const std::vector<
 // asks the search for the least cost, under the choices made, for a cover
 // at Target, which becomes the witness.
 std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness) {
-    static const std::function<void()> nothing = [] {};
-    const TMode mode = FMode;
-    const std::int64_t cap = FCap, found = FFound;
-    FMode = TMode::mdFewerLiterals;
-    FTermLimit = Target.Terms;
-    FLiteralLimit = Target.Literals + 1;
-    FOnBetter = &nothing;
-    FEscalating = false;
-    // The questions are asked the quick way, branching on rows: each one
-    // has a column more taken than the last and a small tree, and on the
-    // tables tried the thorough way's bounds and order take ten times the
-    // steps to answer them.
-    const bool thorough = FThorough;
-    FThorough = false;
+    EnterQuestions(Target);
     FSymmetricBranching = PartSymmetries(Part);
     CellSet uncovered = Part;
     int literals = 0;
@@ -1897,29 +1936,12 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
         bool take = std::binary_search(Witness.begin(), Witness.end(), c);
         if (!take) {
             std::vector<int> cover;
-            TCoverCost cost;
-            FBest = &cover;
-            FBestCost = &cost;
-            FFoundAny = false;
             const std::size_t trail = FTrail.size(), chosen = FChosen.size();
             CellSet rest = uncovered;
             int restLiterals = literals;
             Include(c, rest, restLiterals);
-            if (!QuestionCut(rest, restLiterals)) {
-                // Most columns that no cover at Target has need a term more
-                // with the choices made, and the search by terms shows that
-                // in far fewer steps than the one by literals, whose bounds
-                // do not count the terms.
-                FMode = TMode::mdAnyCover;
-                SolveNode(rest, restLiterals);
-                FMode = TMode::mdFewerLiterals;
-                if (FFoundAny && !FLimits.Stopped) {
-                    FFoundAny = false;
-                    SolveNode(rest, restLiterals);
-                }
-            }
+            take = AskForCover(rest, restLiterals, cover);
             Undo(trail, chosen);
-            take = FFoundAny;
             if (take)
                 Witness = cover;
         }
@@ -1937,11 +1959,7 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
     std::vector<int> first = FChosen;
     std::sort(first.begin(), first.end());
     Undo(trailMark, chosenMark);
-    FMode = mode;
-    FCap = cap;
-    FFound = found;
-    FThorough = thorough;
-    FSymmetricBranching = false;
+    LeaveQuestions();
     return FLimits.Stopped ? Witness : first;
 }
 

@@ -174,6 +174,9 @@ private:
     void CountRowsNode(CellSet Uncovered, int Literals);
     std::int64_t LeaveOutTwins(int Column, const CellSet &Uncovered);
     std::int64_t CoversBySwaps(const CellSet &Part, const std::vector<int> &Witness, std::int64_t Cap);
+    void EnterQuestions(TCoverCost Target);
+    void LeaveQuestions();
+    bool AskForCover(const CellSet &Uncovered, int Literals, std::vector<int> &Cover);
     void CountBelow(int Column, std::int64_t Twins, const CellSet &Uncovered, int Literals,
                     void (TCoverSearch::*Node)(CellSet, int));
     std::vector<int> FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness);
@@ -267,6 +270,14 @@ private:
     // The count by rows, once it has run long, bounds its nodes as the
     // thorough way does, giving up early far from a cut.
     bool FCountExitsEarly = false;
+    // What FirstCover's questions change, kept by EnterQuestions for
+    // LeaveQuestions.
+    struct TBeforeQuestions {
+        TMode Mode = TMode::mdAnyCover;
+        std::int64_t Cap = 0, Found = 0;
+        int TermLimit = 0, LiteralLimit = 0;
+        bool Thorough = false, Abandoned = false;
+    } FBeforeQuestions;
     bool FBoundingPart = false;  // CutByParts' bounds run, which give up early
     // Whether the nodes bound the terms by small columns too: in the search
     // for the fewest terms only, where a term short is what keeps it long.

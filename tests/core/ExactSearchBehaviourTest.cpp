@@ -302,6 +302,48 @@ TEST(ExactMinimizer, AdversarialTablesAreProvenTwoWays) {
     EXPECT_GE(checked, std::size(known));
 }
 
+// Tables of the adversarial file whose count passes the cap on the linear
+// relaxation: the cover shown is the earliest, as the list of the covers,
+// which walks them in order, has it first. The search for the earliest once
+// asked its questions while the count's giving up still held, and showed
+// another cover.
+TEST(ExactMinimizer, CountPastTheCapShowsTheEarliestCover) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks them";
+#endif
+    struct Case {
+        std::size_t table;
+        std::size_t terms;
+        int literals;
+        std::int64_t solutions;  // 101: more than 100
+    } cases[] = {
+        {46, 39, 233, 101},
+        {58, 38, 230, 101},
+    };
+    bool opened = false;
+    const std::vector<reference::TFormTable> tables = reference::ReadFormTables(ADVERSARIAL_TABLES, opened);
+    ASSERT_TRUE(opened) << ADVERSARIAL_TABLES;
+    for (const Case &c : cases) {
+        ASSERT_LT(c.table, tables.size());
+        const reference::TFormTable &table = tables[c.table];
+        SCOPED_TRACE(table.Line);
+        const bool pos = table.ProductOfSums();
+        const TResultForm form = pos ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts;
+        TExactMinimizer counting, listing;
+        listing.KeepWorking(true);
+        const TMinimalResult r = counting.Minimize(table.Cells.data(), 8, form);
+        ASSERT_TRUE(r.Proven);
+        EXPECT_EQ(r.Terms.size(), c.terms);
+        EXPECT_EQ(r.Literals, c.literals);
+        EXPECT_EQ(r.MoreSolutions, c.solutions > TExactMinimizer::MaxSolutions);
+        EXPECT_EQ(r.Solutions, std::min(c.solutions, TExactMinimizer::MaxSolutions));
+        EXPECT_EQ(CoverProblem(table.Cells, r, pos), "");
+        const TMinimalResult listed = listing.Minimize(table.Cells.data(), 8, form);
+        ASSERT_TRUE(listed.Proven);
+        EXPECT_TRUE(r.Terms == listed.Terms) << "not the earliest minimal cover";
+    }
+}
+
 // A table (from a climb, in bench/adversarial-8.txt) whose least cost takes
 // some 30,000 steps to prove, while walking its minimal covers in order
 // meets none for far longer: the working's list stops short, and the
