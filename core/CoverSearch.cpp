@@ -1402,6 +1402,11 @@ bool TCoverSearch::Take(int First, int Second, int Literals) {
             if (FCovers != nullptr && FFound < FCap)
                 FCovers->push_back(cover());
             FFound += FTwins;
+            if (FMeetingBySwaps) {
+                MeetBySwaps(cover());
+                if (static_cast<std::int64_t>(FMet.size()) > FCap)
+                    FFound = std::max(FFound, FCap + 1);
+            }
         }
         return FFound > FCap;
     }
@@ -1741,6 +1746,10 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     FTwins = 1;
     FFirst = &First;
     FCovers = Covers;
+    FMet.clear();
+    FCountPart = Part;
+    FCountOpen = OpenColumns(Part);
+    FInEveryCover.clear();
     First.clear();
     if (Covers != nullptr)
         Covers->clear();
@@ -1767,14 +1776,22 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     }
     // Where the covers are many, the search can walk long between two of
     // them, while one column swapped for another of the same cost that
-    // covers the rows only it covered gives another cover at once: past the
-    // cap by swaps, the count needs only the earliest.
+    // covers the rows only it covered gives another cover at once, and
+    // leaving out a column that every cover met has gives one unmet (see
+    // MeetByLeavingOut). Past the cap so, the count needs only the earliest;
+    // short of it, the count below takes the columns the questions proved
+    // to be in every cover, and each cover it meets joins those met with
+    // its swaps, so that it stops once they pass the cap. The two tables
+    // whose counts ran longest took 79,000 and 242,000 steps in all before,
+    // and take 6,400 and 57,000 so.
     if (FAbandoned && !FLimits.Stopped && Witness != nullptr && !Witness->empty()) {
-        const std::int64_t swapped = CoversBySwaps(Part, *Witness, FCap);
-        if (swapped > FCap && !FLimits.Stopped) {
+        MeetBySwaps(*Witness);
+        if (static_cast<std::int64_t>(FMet.size()) <= FCap)
+            MeetByLeavingOut(Target);
+        if (static_cast<std::int64_t>(FMet.size()) > FCap && !FLimits.Stopped) {
             FAbandoned = false;
-            FFound = swapped;
-            First = FirstCover(Part, Target, *Witness);
+            FFound = FCap + 1;
+            First = FirstCover(Part, Target, *FMet.begin());
         }
     }
     if (FAbandoned && !FLimits.Stopped) {
@@ -1789,11 +1806,15 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
         // takes 49,000. What the first run learned of rows with no cover
         // holds for the second.
         // Between the two, the relaxation lists the minimal covers (see
-        // CountByRelaxation), within its own steps.
+        // CountByRelaxation), within its own steps, unless covers were met
+        // by swaps and questions: its list starts again from none, and where
+        // the count by rows met too few to pass the cap (a symmetric climb
+        // with 234 minimal covers) it met none in its 15,000 steps, where
+        // the round after it passed the cap in 2,000.
         std::vector<std::vector<int>> met;
         bool counted = false;
         for (const bool exitEarly : {false, true}) {
-            if (exitEarly && (counted = CountByRelaxation(Part, Target, First)))
+            if (exitEarly && FMet.empty() && (counted = CountByRelaxation(Part, Target, First)))
                 break;
             FAbandoned = false;
             FFound = 0;
@@ -1802,16 +1823,27 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
             met.clear();
             FCovers = &met;
             FCountExitsEarly = exitEarly;
+            FMeetingBySwaps = !FMet.empty();
             FCountUntil = exitEarly ? std::numeric_limits<std::int64_t>::max() : FLimits.Steps + RowsCountSteps;
-            CountRowsNode(Part, 0);
+            CellSet uncovered = Part;
+            int literals = 0;
+            const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
+            for (const int c : FInEveryCover)
+                Include(c, uncovered, literals);
+            CountRowsNode(uncovered, literals);
+            Undo(trailMark, chosenMark);
             if (!FAbandoned || FLimits.Stopped)
                 break;
         }
         FCountExitsEarly = false;
+        FMeetingBySwaps = false;
         FAbandoned = false;
         FCovers = nullptr;
         if (!met.empty() && !counted)
             First = *std::min_element(met.begin(), met.end());
+        // The earliest met is where the search for the earliest starts.
+        if (!FMet.empty() && FFound > FCap && !counted)
+            First = std::min(First, *FMet.begin());
         if (FFound > FCap && !FLimits.Stopped && !counted)
             First = FirstCover(Part, Target, First);
     }
@@ -1829,49 +1861,88 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     return !FLimits.Stopped;
 }
 
-// The covers of a part at the witness's cost that single swaps reach from
-// it: a column of a cover changed for an open one of the same literals that
+// Adds Cover to the covers met and those that single swaps reach from it:
+// a column of a cover changed for an open one of the same literals that
 // covers every row of the part the cover has only through it. Stops past
-// Cap of them; the witness is the first.
-std::int64_t TCoverSearch::CoversBySwaps(const CellSet &Part, const std::vector<int> &Witness, std::int64_t Cap) {
-    std::vector<int> open;
-    for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
-        if (FState[c] == 0 && !(FRows[c] & Part).Empty())
-            open.push_back(c);
-    }
-    std::set<std::vector<int>> met{Witness};
-    std::vector<std::vector<int>> waiting{Witness};
-    while (!waiting.empty() && static_cast<std::int64_t>(met.size()) <= Cap && FLimits.Step()) {
+// the cap.
+void TCoverSearch::MeetBySwaps(std::vector<int> Cover) {
+    std::sort(Cover.begin(), Cover.end());
+    if (!FMet.insert(Cover).second)
+        return;
+    std::vector<std::vector<int>> waiting{std::move(Cover)};
+    while (!waiting.empty() && static_cast<std::int64_t>(FMet.size()) <= FCap && FLimits.Step()) {
         const std::vector<int> cover = std::move(waiting.back());
         waiting.pop_back();
-        for (std::size_t i = 0; i < cover.size() && static_cast<std::int64_t>(met.size()) <= Cap; ++i) {
+        for (std::size_t i = 0; i < cover.size() && static_cast<std::int64_t>(FMet.size()) <= FCap; ++i) {
             CellSet others;
             for (std::size_t j = 0; j < cover.size(); ++j) {
                 if (j != i)
                     others |= FRows[cover[j]];
             }
-            const CellSet alone = Part & ~others;
-            for (const int d : open) {
+            const CellSet alone = FCountPart & ~others;
+            for (const int d : FCountOpen) {
                 if (FCost[d] != FCost[cover[i]] || !Within(alone, FRows[d]) ||
                     std::binary_search(cover.begin(), cover.end(), d))
                     continue;
                 std::vector<int> swapped = cover;
                 swapped[i] = d;
                 std::sort(swapped.begin(), swapped.end());
-                if (met.insert(swapped).second)
+                if (FMet.insert(swapped).second)
                     waiting.push_back(std::move(swapped));
             }
         }
     }
-    return static_cast<std::int64_t>(met.size());
 }
 
-// FirstCover's questions ask for a cover at cost Target under the choices
-// on the trail, the quick way, branching on rows: each one has a small
-// tree, and on the tables tried the thorough way's bounds and order take
-// ten times the steps to answer them. A search that gave up before them
-// (FAbandoned) must not hold for them: every node would return at once and
-// every question be answered no.
+// Meets covers at cost Target that swaps do not reach: while some open
+// column is in every cover met, asks for a cover at Target without it. A
+// cover found is new, and joins those met with its swaps; with none, the
+// column is in every cover at Target (FInEveryCover), and is taken for the
+// questions after. The covers met swap by swap often come in a few
+// clusters, each a column's choice apart from the next, and a few
+// questions find the clusters the swaps do not. Stops past the cap, or
+// when no open column is in every cover met.
+void TCoverSearch::MeetByLeavingOut(TCoverCost Target) {
+    EnterQuestions(Target);
+    FSymmetricBranching = false;  // a column left out keeps no symmetry
+    CellSet uncovered = FCountPart;
+    int literals = 0;
+    const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
+    while (static_cast<std::int64_t>(FMet.size()) <= FCap && !FLimits.Stopped) {
+        const auto inEveryMet = [&](int c) {
+            return FState[c] == 0 && std::all_of(FMet.begin(), FMet.end(), [c](const std::vector<int> &cover) {
+                       return std::binary_search(cover.begin(), cover.end(), c);
+                   });
+        };
+        const auto next = std::find_if(FCountOpen.begin(), FCountOpen.end(), inEveryMet);
+        if (next == FCountOpen.end())
+            break;
+        const int c = *next;
+        std::vector<int> cover;
+        const std::size_t trail = FTrail.size(), chosen = FChosen.size();
+        FState[c] = -1;
+        FTrail.push_back(c);
+        const bool found = AskForCover(uncovered, literals, cover);
+        Undo(trail, chosen);
+        if (FLimits.Stopped)
+            break;
+        if (found) {
+            MeetBySwaps(cover);
+        } else {
+            Include(c, uncovered, literals);
+            FInEveryCover.push_back(c);
+        }
+    }
+    Undo(trailMark, chosenMark);
+    LeaveQuestions();
+}
+
+// The questions of FirstCover and MeetByLeavingOut ask for a cover at cost
+// Target under the choices on the trail, the quick way, branching on rows:
+// each one has a small tree, and on the tables tried the thorough way's
+// bounds and order take ten times the steps to answer them. A search that
+// gave up before them (FAbandoned) must not hold for them: every node
+// would return at once and every question be answered no.
 void TCoverSearch::EnterQuestions(TCoverCost Target) {
     static const std::function<void()> nothing = [] {};
     FBeforeQuestions = {FMode, FCap, FFound, FTermLimit, FLiteralLimit, FThorough, FAbandoned};

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -173,7 +174,8 @@ private:
     void CountNode(CellSet Uncovered, int Literals);
     void CountRowsNode(CellSet Uncovered, int Literals);
     std::int64_t LeaveOutTwins(int Column, const CellSet &Uncovered);
-    std::int64_t CoversBySwaps(const CellSet &Part, const std::vector<int> &Witness, std::int64_t Cap);
+    void MeetBySwaps(std::vector<int> Cover);
+    void MeetByLeavingOut(TCoverCost Target);
     void EnterQuestions(TCoverCost Target);
     void LeaveQuestions();
     bool AskForCover(const CellSet &Uncovered, int Literals, std::vector<int> &Cover);
@@ -270,8 +272,18 @@ private:
     // The count by rows, once it has run long, bounds its nodes as the
     // thorough way does, giving up early far from a cut.
     bool FCountExitsEarly = false;
-    // What FirstCover's questions change, kept by EnterQuestions for
-    // LeaveQuestions.
+    // The distinct covers of the part being counted met so far, past the
+    // cap at most, and what they are made of: the part and its open
+    // columns. Where the covers are met far apart (see Count), each one met
+    // comes with those that single swaps reach from it (FMeetingBySwaps).
+    // The columns the count has proven to be in every cover at the target.
+    std::set<std::vector<int>> FMet;
+    CellSet FCountPart;
+    std::vector<int> FCountOpen;
+    bool FMeetingBySwaps = false;
+    std::vector<int> FInEveryCover;
+    // What FirstCover's and MeetByLeavingOut's questions change, kept by
+    // EnterQuestions for LeaveQuestions.
     struct TBeforeQuestions {
         TMode Mode = TMode::mdAnyCover;
         std::int64_t Cap = 0, Found = 0;

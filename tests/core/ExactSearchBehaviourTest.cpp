@@ -302,12 +302,16 @@ TEST(ExactMinimizer, AdversarialTablesAreProvenTwoWays) {
     EXPECT_GE(checked, std::size(known));
 }
 
-// Tables of the adversarial file whose count passes the cap on the linear
-// relaxation: the cover shown is the earliest, as the list of the covers,
-// which walks them in order, has it first. The search for the earliest once
-// asked its questions while the count's giving up still held, and showed
-// another cover.
-TEST(ExactMinimizer, CountPastTheCapShowsTheEarliestCover) {
+// Tables of the adversarial file whose covers the count meets far apart,
+// so that it meets them by swaps and by leaving out a column that every
+// cover met has, and counts the rest below the columns those questions
+// prove to be in every cover. The counts are those of the search before it
+// asked such questions, which walked the covers one by one (table 66's 234
+// take that walk 660,000 steps). The cover shown is the earliest, as the
+// list of the covers, which walks them in order, has it first: on tables
+// 46 and 58 the count past the cap once gave another one, as its search for
+// the earliest asked its questions while the count's giving up still held.
+TEST(ExactMinimizer, CountsAndTheEarliestOfCoversMetFarApart) {
 #ifndef NDEBUG
     GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks them";
 #endif
@@ -317,8 +321,8 @@ TEST(ExactMinimizer, CountPastTheCapShowsTheEarliestCover) {
         int literals;
         std::int64_t solutions;  // 101: more than 100
     } cases[] = {
-        {46, 39, 233, 101},
-        {58, 38, 230, 101},
+        {4, 25, 103, 81},  {38, 37, 212, 96},  {46, 39, 233, 101}, {56, 30, 166, 78},
+        {58, 38, 230, 101}, {65, 17, 74, 100}, {66, 28, 155, 101},
     };
     bool opened = false;
     const std::vector<reference::TFormTable> tables = reference::ReadFormTables(ADVERSARIAL_TABLES, opened);
