@@ -1783,7 +1783,7 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     // to be in every cover, and each cover it meets joins those met with
     // its swaps, so that it stops once they pass the cap. The two tables
     // whose counts ran longest took 79,000 and 242,000 steps in all before,
-    // and take 6,400 and 57,000 so.
+    // and take 6,400 and 42,000 so.
     if (FAbandoned && !FLimits.Stopped && Witness != nullptr && !Witness->empty()) {
         MeetBySwaps(*Witness);
         if (static_cast<std::int64_t>(FMet.size()) <= FCap)
