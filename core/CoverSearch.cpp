@@ -1015,12 +1015,6 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
     std::vector<int> relaxedColumns;
     auto relax = [&] {
         relaxed = Relaxation(Need, relaxedColumns);
-        std::vector<std::pair<int, int>> terms;
-        int needs = 0;
-        for (const TPoolCut &cut : FCuts) {
-            if (CutHere(cut, Need, relaxedColumns, terms, needs))
-                relaxed->AddCut(terms, needs);
-        }
         return relaxed->SolveRoot();
     };
     if (takeTurns && std::isinf(relaxedValue))
@@ -1072,9 +1066,17 @@ bool TCoverSearch::RelaxationFits(const CellSet &Need) const {
 }
 
 // The relaxation of the rows Need and their open columns, whose numbers
-// it keeps in Columns.
+// it keeps in Columns, holding the pool's cuts as they stand there. With
+// TermCost, a column costs that more than its literals, and every cover
+// has at least Terms columns (the fewest, proven), which it holds too:
+// the term's weight makes the relaxation take fewer columns, fractionally,
+// than any cover has, and its literals then bound little. On the two
+// climbs whose literals took longest, 156,000 and 185,000 steps, the
+// relaxation's turns then prove them in 2,700 and 11,000; holding the
+// fewest terms alone, they do not prove the second, and holding the cuts
+// alone, they take 15,000 steps more on it.
 std::unique_ptr<TRelaxedCoverSearch> TCoverSearch::Relaxation(const CellSet &Need, std::vector<int> &Columns,
-                                                              int TermCost) {
+                                                              int TermCost, int Terms) {
     int local[256], m = 0;
     ForEachRow(Need, [&](int row) { local[row] = m++; });
     Columns = OpenColumns(Need);
@@ -1085,7 +1087,20 @@ std::unique_ptr<TRelaxedCoverSearch> TCoverSearch::Relaxation(const CellSet &Nee
         ForEachRow(FRows[c] & Need, [&](int row) { columnRows.back().Add(local[row]); });
         cost.push_back(TermCost == 0 ? 1 : TermCost + FCost[c]);
     }
-    return std::make_unique<TRelaxedCoverSearch>(m, std::move(columnRows), FLimits, std::move(cost));
+    auto relaxed = std::make_unique<TRelaxedCoverSearch>(m, std::move(columnRows), FLimits, std::move(cost));
+    std::vector<std::pair<int, int>> terms;
+    int needs = 0;
+    for (const TPoolCut &cut : FCuts) {
+        if (CutHere(cut, Need, Columns, terms, needs))
+            relaxed->AddCut(terms, needs);
+    }
+    if (Terms > 0) {
+        terms.clear();
+        for (int i = 0; i < static_cast<int>(Columns.size()); ++i)
+            terms.emplace_back(i, 1);
+        relaxed->AddCut(terms, Terms);
+    }
+    return relaxed;
 }
 
 // A cover the relaxation found, by its own numbers of Columns, as a cover
@@ -1270,7 +1285,7 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
                 break;
             FAbandoned = FGaveWay = false;
             if (!relaxed)
-                relaxed = Relaxation(Need, relaxedColumns, weight);
+                relaxed = Relaxation(Need, relaxedColumns, weight, terms);
             TRelaxedCoverSearch::TAnswer answer = TRelaxedCoverSearch::TAnswer::anNone;
             while (Literals < BestCost.Literals) {
                 std::vector<int> cover;
@@ -1314,7 +1329,7 @@ bool TCoverSearch::CountByRelaxation(const CellSet &Part, TCoverCost Target, std
         return false;
     const int weight = Target.Literals + 1;
     std::vector<int> columns;
-    const std::unique_ptr<TRelaxedCoverSearch> relaxed = Relaxation(Part, columns, weight);
+    const std::unique_ptr<TRelaxedCoverSearch> relaxed = Relaxation(Part, columns, weight, Target.Terms);
     std::vector<std::vector<int>> covers;
     const TRelaxedCoverSearch::TAnswer answer = relaxed->CoversWithin(
         weight * Target.Terms + Target.Literals, FCap, covers, FLimits.Steps + RelaxedCountSteps);

@@ -160,7 +160,7 @@ private:
                     TCoverCost &BestCost, int &RootBound, const std::function<void()> &OnBetter);
     bool RelaxationFits(const CellSet &Need) const;
     std::unique_ptr<TRelaxedCoverSearch> Relaxation(const CellSet &Need, std::vector<int> &Columns,
-                                                    int TermCost = 0);
+                                                    int TermCost = 0, int Terms = 0);
     std::vector<int> PartCover(const std::vector<int> &Columns, const std::vector<int> &Cover) const;
     bool SolveTermsByRelaxation(TRelaxedCoverSearch &Relaxed, const std::vector<int> &Columns, int FixedTerms,
                                 std::vector<int> &Best, TCoverCost &BestCost, int &RootBound,

@@ -348,6 +348,36 @@ TEST(ExactMinimizer, CountsAndTheEarliestOfCoversMetFarApart) {
     }
 }
 
+// Tables of the adversarial file whose literals, the fewest terms known,
+// take the thorough way's turns with the relaxation: it proves them once it
+// holds the pool's cuts and that a cover has the fewest terms at least;
+// without both the search took 162,000 and 204,000 steps. The minima are
+// CBC's.
+TEST(ExactMinimizer, LiteralsOnTheRelaxationWithTheFewestTermsHeld) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks them";
+#endif
+    struct Case {
+        std::size_t table;
+        std::size_t terms;
+        int literals;
+    } cases[] = {{68, 24, 97}, {69, 59, 378}};
+    bool opened = false;
+    const std::vector<reference::TFormTable> tables = reference::ReadFormTables(ADVERSARIAL_TABLES, opened);
+    ASSERT_TRUE(opened) << ADVERSARIAL_TABLES;
+    for (const Case &c : cases) {
+        ASSERT_LT(c.table, tables.size());
+        const reference::TFormTable &table = tables[c.table];
+        SCOPED_TRACE(table.Line);
+        ASSERT_FALSE(table.ProductOfSums());
+        const TMinimalResult r = Minimal(table.Cells, TResultForm::rfSumOfProducts, 100'000);
+        ASSERT_TRUE(r.Proven) << "not proven within 100,000 steps";
+        EXPECT_EQ(r.Terms.size(), c.terms);
+        EXPECT_EQ(r.Literals, c.literals);
+        EXPECT_EQ(CoverProblem(table.Cells, r, false), "");
+    }
+}
+
 // A table (from a climb, in bench/adversarial-8.txt) whose least cost takes
 // some 30,000 steps to prove, while walking its minimal covers in order
 // meets none for far longer: the working's list stops short, and the
