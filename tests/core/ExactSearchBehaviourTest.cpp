@@ -81,6 +81,16 @@ TMinimalResult Minimal(const std::vector<std::uint8_t> &cells, TResultForm form 
     return m.Minimize(cells.data(), Log2(cells.size()), form);
 }
 
+// The tables of bench/adversarial-8.txt, read once; none when it cannot be
+// read.
+const std::vector<reference::TFormTable> &AdversarialTables() {
+    static const std::vector<reference::TFormTable> tables = [] {
+        bool opened = false;
+        return reference::ReadFormTables(ADVERSARIAL_TABLES, opened);
+    }();
+    return tables;
+}
+
 }  // namespace
 
 TEST(ExactMinimizer, Sym345NeedsFiftySixTermsProven) {
@@ -324,11 +334,9 @@ TEST(ExactMinimizer, CountsAndTheEarliestOfCoversMetFarApart) {
         {4, 25, 103, 81},  {38, 37, 212, 96},  {46, 39, 233, 101}, {56, 30, 166, 78},
         {58, 38, 230, 101}, {65, 17, 74, 100}, {66, 28, 155, 101},
     };
-    bool opened = false;
-    const std::vector<reference::TFormTable> tables = reference::ReadFormTables(ADVERSARIAL_TABLES, opened);
-    ASSERT_TRUE(opened) << ADVERSARIAL_TABLES;
+    const std::vector<reference::TFormTable> &tables = AdversarialTables();
     for (const Case &c : cases) {
-        ASSERT_LT(c.table, tables.size());
+        ASSERT_LT(c.table, tables.size()) << ADVERSARIAL_TABLES;
         const reference::TFormTable &table = tables[c.table];
         SCOPED_TRACE(table.Line);
         const bool pos = table.ProductOfSums();
@@ -362,11 +370,9 @@ TEST(ExactMinimizer, LiteralsOnTheRelaxationWithTheFewestTermsHeld) {
         std::size_t terms;
         int literals;
     } cases[] = {{68, 24, 97}, {69, 59, 378}};
-    bool opened = false;
-    const std::vector<reference::TFormTable> tables = reference::ReadFormTables(ADVERSARIAL_TABLES, opened);
-    ASSERT_TRUE(opened) << ADVERSARIAL_TABLES;
+    const std::vector<reference::TFormTable> &tables = AdversarialTables();
     for (const Case &c : cases) {
-        ASSERT_LT(c.table, tables.size());
+        ASSERT_LT(c.table, tables.size()) << ADVERSARIAL_TABLES;
         const reference::TFormTable &table = tables[c.table];
         SCOPED_TRACE(table.Line);
         ASSERT_FALSE(table.ProductOfSums());
