@@ -1013,6 +1013,14 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
                      RelaxationFits(Need);
     std::unique_ptr<TRelaxedCoverSearch> relaxed;
     std::vector<int> relaxedColumns;
+    // A turn that starts the same level again starts it from the same
+    // multipliers, so that it branches as the last one did and meets at
+    // once what that one learned had no cover; from the multipliers the
+    // last one left, it branches elsewhere and learns it all again. On a
+    // climb whose relaxation settled nothing in two turns, 149,800 steps
+    // become 67,700 so (the Lagrangian search alone: 53,900).
+    TMultipliers levelStart;
+    int startedLevel = -1;
     auto relax = [&] {
         relaxed = Relaxation(Need, relaxedColumns);
         return relaxed->SolveRoot();
@@ -1021,6 +1029,12 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
         takeTurns = relax() && !weaker(relaxed->RootValue());
     for (std::int64_t turn = RelaxedTurnSteps;; turn *= 2) {
         FGiveWayAt = takeTurns ? FLimits.Steps + turn : 0;
+        if (startedLevel == RootBound && levelStart.Cuts.size() == FCuts.size()) {
+            Restore(levelStart);
+        } else if (takeTurns) {
+            levelStart = Multipliers();
+            startedLevel = RootBound;
+        }
         for (; RootBound < BestCost.Terms; ++RootBound) {
             std::vector<int> found;
             FTermLimit = RootBound;
@@ -1055,6 +1069,20 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
     FSmallColumnsBound = false;
     if (!FLimits.Stopped && !FAbandoned)
         OnBetter();
+}
+
+TCoverSearch::TMultipliers TCoverSearch::Multipliers() const {
+    TMultipliers saved{FUTerms, FULiterals, {}};
+    for (const TPoolCut &cut : FCuts)
+        saved.Cuts.push_back(cut.UTerms);
+    return saved;
+}
+
+void TCoverSearch::Restore(const TMultipliers &Saved) {
+    FUTerms = Saved.Terms;
+    FULiterals = Saved.Literals;
+    for (std::size_t i = 0; i < FCuts.size() && i < Saved.Cuts.size(); ++i)
+        FCuts[i].UTerms = Saved.Cuts[i];
 }
 
 // Whether the dense relaxation of the rows Need and their open columns is

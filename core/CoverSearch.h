@@ -220,6 +220,13 @@ private:
     // measures (terms, literals), kept from node to node as a warm start,
     // and their scratch.
     std::vector<double> FUTerms, FULiterals;
+    // The multipliers as a search of one level started, to start it again
+    // from (see SolveTerms): the rows' for each measure, and the pool's cuts'.
+    struct TMultipliers {
+        std::vector<double> Terms, Literals, Cuts;
+    };
+    TMultipliers Multipliers() const;
+    void Restore(const TMultipliers &Saved);
     std::vector<int> FOpen, FStart, FForced;
     std::vector<char> FPicked;
     std::vector<std::uint8_t> FFlat;  // local row numbers

@@ -356,12 +356,15 @@ TEST(ExactMinimizer, CountsAndTheEarliestOfCoversMetFarApart) {
     }
 }
 
-// Tables of the adversarial file whose literals, the fewest terms known,
-// take the thorough way's turns with the relaxation: it proves them once it
-// holds the pool's cuts and that a cover has the fewest terms at least;
-// without both the search took 162,000 and 204,000 steps. The minima are
-// CBC's.
-TEST(ExactMinimizer, LiteralsOnTheRelaxationWithTheFewestTermsHeld) {
+// Tables of the adversarial file the thorough way settles by taking turns
+// with the relaxation, each within a budget that it needed some times over
+// before: the literals of 68 and 69, the fewest terms known, which the
+// relaxation proves once it holds the pool's cuts and that a cover has the
+// fewest terms at least (162,000 and 204,000 steps without); and the terms
+// of 71, where the relaxation settles nothing and each turn of the
+// Lagrangian search that starts a level again starts from the multipliers
+// the last one started from (149,800 steps without). The minima are CBC's.
+TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
 #ifndef NDEBUG
     GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks them";
 #endif
@@ -369,18 +372,19 @@ TEST(ExactMinimizer, LiteralsOnTheRelaxationWithTheFewestTermsHeld) {
         std::size_t table;
         std::size_t terms;
         int literals;
-    } cases[] = {{68, 24, 97}, {69, 59, 378}};
+    } cases[] = {{68, 24, 97}, {69, 59, 378}, {71, 30, 125}};
     const std::vector<reference::TFormTable> &tables = AdversarialTables();
     for (const Case &c : cases) {
         ASSERT_LT(c.table, tables.size()) << ADVERSARIAL_TABLES;
         const reference::TFormTable &table = tables[c.table];
         SCOPED_TRACE(table.Line);
-        ASSERT_FALSE(table.ProductOfSums());
-        const TMinimalResult r = Minimal(table.Cells, TResultForm::rfSumOfProducts, 100'000);
+        const bool pos = table.ProductOfSums();
+        const TMinimalResult r =
+            Minimal(table.Cells, pos ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts, 100'000);
         ASSERT_TRUE(r.Proven) << "not proven within 100,000 steps";
         EXPECT_EQ(r.Terms.size(), c.terms);
         EXPECT_EQ(r.Literals, c.literals);
-        EXPECT_EQ(CoverProblem(table.Cells, r, false), "");
+        EXPECT_EQ(CoverProblem(table.Cells, r, pos), "");
     }
 }
 
