@@ -1013,12 +1013,15 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
                      RelaxationFits(Need);
     std::unique_ptr<TRelaxedCoverSearch> relaxed;
     std::vector<int> relaxedColumns;
-    // A turn that starts the same level again starts it from the same
-    // multipliers, so that it branches as the last one did and meets at
-    // once what that one learned had no cover; from the multipliers the
-    // last one left, it branches elsewhere and learns it all again. On a
-    // climb whose relaxation settled nothing in two turns, 149,800 steps
-    // become 67,700 so (the Lagrangian search alone: 53,900).
+    // A level started again, after the relaxation's turn, starts from the
+    // multipliers it first started from, so that it branches as it did
+    // then and meets at once what it learned had no cover; from the
+    // multipliers the last node left, it branched elsewhere and learned it
+    // all again. A turn of the relaxation's that proves no level ends the
+    // turns: on the tables tried, none that settled nothing in one turn
+    // settled anything in the next, twice as long. On two climbs where the
+    // relaxation settles nothing, 149,800 and 167,900 steps become 67,700
+    // and 98,800 so (the Lagrangian search alone: 53,900 and 67,900).
     TMultipliers levelStart;
     int startedLevel = -1;
     auto relax = [&] {
@@ -1029,13 +1032,13 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
         takeTurns = relax() && !weaker(relaxed->RootValue());
     for (std::int64_t turn = RelaxedTurnSteps;; turn *= 2) {
         FGiveWayAt = takeTurns ? FLimits.Steps + turn : 0;
-        if (startedLevel == RootBound && levelStart.Cuts.size() == FCuts.size()) {
-            Restore(levelStart);
-        } else if (takeTurns) {
-            levelStart = Multipliers();
-            startedLevel = RootBound;
-        }
         for (; RootBound < BestCost.Terms; ++RootBound) {
+            if (startedLevel == RootBound && levelStart.Cuts.size() == FCuts.size()) {
+                Restore(levelStart);
+            } else if (takeTurns) {
+                levelStart = Multipliers();
+                startedLevel = RootBound;
+            }
             std::vector<int> found;
             FTermLimit = RootBound;
             FFoundAny = false;
@@ -1062,9 +1065,12 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
                 continue;
             }
         }
+        const int rootBefore = RootBound;
         if (SolveTermsByRelaxation(*relaxed, relaxedColumns, FixedTerms, Best, BestCost, RootBound, OnBetter,
                                    FLimits.Steps + turn))
             break;
+        if (RootBound == rootBefore)
+            takeTurns = false;  // see below
     }
     FSmallColumnsBound = false;
     if (!FLimits.Stopped && !FAbandoned)
@@ -1286,7 +1292,7 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
         // each level asks for a cover of one literal more, up from the
         // bound, so that each turn of this search goes down from a best
         // cover no worse, to a bound no lower.
-        const bool takeTurns = RelaxationFits(Need);
+        bool takeTurns = RelaxationFits(Need);
         std::unique_ptr<TRelaxedCoverSearch> relaxed;
         std::vector<int> relaxedColumns;
         const int weight = startLiterals - FixedLiterals + 1;
@@ -1315,6 +1321,7 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
             if (!relaxed)
                 relaxed = Relaxation(Need, relaxedColumns, weight, terms);
             TRelaxedCoverSearch::TAnswer answer = TRelaxedCoverSearch::TAnswer::anNone;
+            const int levelBefore = Literals;
             while (Literals < BestCost.Literals) {
                 std::vector<int> cover;
                 answer = relaxed->CoverWithin(weight * terms + Literals - FixedLiterals, cover,
@@ -1331,6 +1338,8 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
             }
             if (answer != TRelaxedCoverSearch::TAnswer::anGaveUp)
                 break;
+            if (Literals == levelBefore)
+                takeTurns = false;  // as the terms' turns
         }
         return;
     }
