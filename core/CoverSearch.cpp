@@ -1017,11 +1017,11 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
     // multipliers it first started from, so that it branches as it did
     // then and meets at once what it learned had no cover; from the
     // multipliers the last node left, it branched elsewhere and learned it
-    // all again. A turn of the relaxation's that proves no level ends the
-    // turns: on the tables tried, none that settled nothing in one turn
-    // settled anything in the next, twice as long. On two climbs where the
-    // relaxation settles nothing, 149,800 and 167,900 steps become 67,700
-    // and 98,800 so (the Lagrangian search alone: 53,900 and 67,900).
+    // all again. On a climb where the relaxation settles nothing, 149,800
+    // steps become 67,700 so (the Lagrangian search alone: 53,800). The
+    // relaxation's turns go on even where one settles nothing: a climb
+    // whose relaxation settled its terms in its third turn took 1.8
+    // million steps when an idle turn ended them.
     TMultipliers levelStart;
     int startedLevel = -1;
     auto relax = [&] {
@@ -1065,12 +1065,9 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
                 continue;
             }
         }
-        const int rootBefore = RootBound;
         if (SolveTermsByRelaxation(*relaxed, relaxedColumns, FixedTerms, Best, BestCost, RootBound, OnBetter,
                                    FLimits.Steps + turn))
             break;
-        if (RootBound == rootBefore)
-            takeTurns = false;  // see below
     }
     FSmallColumnsBound = false;
     if (!FLimits.Stopped && !FAbandoned)
@@ -1292,7 +1289,7 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
         // each level asks for a cover of one literal more, up from the
         // bound, so that each turn of this search goes down from a best
         // cover no worse, to a bound no lower.
-        bool takeTurns = RelaxationFits(Need);
+        const bool takeTurns = RelaxationFits(Need);
         std::unique_ptr<TRelaxedCoverSearch> relaxed;
         std::vector<int> relaxedColumns;
         const int weight = startLiterals - FixedLiterals + 1;
@@ -1321,7 +1318,6 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
             if (!relaxed)
                 relaxed = Relaxation(Need, relaxedColumns, weight, terms);
             TRelaxedCoverSearch::TAnswer answer = TRelaxedCoverSearch::TAnswer::anNone;
-            const int levelBefore = Literals;
             while (Literals < BestCost.Literals) {
                 std::vector<int> cover;
                 answer = relaxed->CoverWithin(weight * terms + Literals - FixedLiterals, cover,
@@ -1338,8 +1334,6 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
             }
             if (answer != TRelaxedCoverSearch::TAnswer::anGaveUp)
                 break;
-            if (Literals == levelBefore)
-                takeTurns = false;  // as the terms' turns
         }
         return;
     }

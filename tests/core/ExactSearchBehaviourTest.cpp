@@ -361,10 +361,9 @@ TEST(ExactMinimizer, CountsAndTheEarliestOfCoversMetFarApart) {
 // before: the literals of 68 and 69, the fewest terms known, which the
 // relaxation proves once it holds the pool's cuts and that a cover has the
 // fewest terms at least (162,000 and 204,000 steps without); and the terms
-// of 71 and 72, where the relaxation settles nothing: a level started
-// again starts from the multipliers it first started from (71 took 149,800
-// steps without), and a turn of the relaxation's that proves nothing ends
-// its turns (72 took 147,800 without). The minima are CBC's.
+// of 71, where the relaxation settles nothing and a level started again
+// starts from the multipliers it first started from (149,800 steps
+// without). The minima are CBC's.
 TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
 #ifndef NDEBUG
     GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks them";
@@ -373,8 +372,8 @@ TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
         std::size_t table;
         std::size_t terms;
         int literals;
-        std::int64_t budget;
-    } cases[] = {{68, 24, 97, 100'000}, {69, 59, 378, 100'000}, {71, 30, 125, 100'000}, {72, 30, 125, 120'000}};
+    } cases[] = {{68, 24, 97}, {69, 59, 378}, {71, 30, 125}};
+    constexpr std::int64_t budget = 100'000;
     const std::vector<reference::TFormTable> &tables = AdversarialTables();
     for (const Case &c : cases) {
         ASSERT_LT(c.table, tables.size()) << ADVERSARIAL_TABLES;
@@ -382,8 +381,8 @@ TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
         SCOPED_TRACE(table.Line);
         const bool pos = table.ProductOfSums();
         const TMinimalResult r =
-            Minimal(table.Cells, pos ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts, c.budget);
-        ASSERT_TRUE(r.Proven) << "not proven within " << c.budget << " steps";
+            Minimal(table.Cells, pos ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts, budget);
+        ASSERT_TRUE(r.Proven) << "not proven within " << budget << " steps";
         EXPECT_EQ(r.Terms.size(), c.terms);
         EXPECT_EQ(r.Literals, c.literals);
         EXPECT_EQ(CoverProblem(table.Cells, r, pos), "");
