@@ -1018,7 +1018,7 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
     // then and meets at once what it learned had no cover; from the
     // multipliers the last node left, it branched elsewhere and learned it
     // all again. On a climb where the relaxation settles nothing, 149,800
-    // steps become 67,700 so (the Lagrangian search alone: 53,800). The
+    // steps become 67,600 so (the Lagrangian search alone: 53,800). The
     // relaxation's turns go on even where one settles nothing: a climb
     // whose relaxation settled its terms in its third turn took 1.8
     // million steps when an idle turn ended them.
