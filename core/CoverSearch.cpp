@@ -1084,7 +1084,7 @@ TCoverSearch::TMultipliers TCoverSearch::Multipliers() const {
 void TCoverSearch::Restore(const TMultipliers &Saved) {
     FUTerms = Saved.Terms;
     FULiterals = Saved.Literals;
-    for (std::size_t i = 0; i < FCuts.size() && i < Saved.Cuts.size(); ++i)
+    for (std::size_t i = 0; i < Saved.Cuts.size(); ++i)  // the pool as it was saved
         FCuts[i].UTerms = Saved.Cuts[i];
 }
 
@@ -1888,8 +1888,8 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
         if (!met.empty() && !counted)
             First = *std::min_element(met.begin(), met.end());
         // The earliest met is where the search for the earliest starts.
-        if (!FMet.empty() && FFound > FCap && !counted)
-            First = std::min(First, *FMet.begin());
+        if (!FMet.empty() && FFound > FCap && !counted && (First.empty() || *FMet.begin() < First))
+            First = *FMet.begin();
         if (FFound > FCap && !FLimits.Stopped && !counted)
             First = FirstCover(Part, Target, First);
     }
@@ -1949,7 +1949,7 @@ void TCoverSearch::MeetBySwaps(std::vector<int> Cover) {
 // questions find the clusters the swaps do not. Stops past the cap, or
 // when no open column is in every cover met.
 void TCoverSearch::MeetByLeavingOut(TCoverCost Target) {
-    EnterQuestions(Target);
+    const TBeforeQuestions before = EnterQuestions(Target);
     FSymmetricBranching = false;  // a column left out keeps no symmetry
     CellSet uncovered = FCountPart;
     int literals = 0;
@@ -1980,7 +1980,7 @@ void TCoverSearch::MeetByLeavingOut(TCoverCost Target) {
         }
     }
     Undo(trailMark, chosenMark);
-    LeaveQuestions();
+    LeaveQuestions(before);
 }
 
 // The questions of FirstCover and MeetByLeavingOut ask for a cover at cost
@@ -1989,9 +1989,9 @@ void TCoverSearch::MeetByLeavingOut(TCoverCost Target) {
 // bounds and order take ten times the steps to answer them. A search that
 // gave up before them (FAbandoned) must not hold for them: every node
 // would return at once and every question be answered no.
-void TCoverSearch::EnterQuestions(TCoverCost Target) {
+TCoverSearch::TBeforeQuestions TCoverSearch::EnterQuestions(TCoverCost Target) {
     static const std::function<void()> nothing = [] {};
-    FBeforeQuestions = {FMode, FCap, FFound, FTermLimit, FLiteralLimit, FThorough, FAbandoned};
+    const TBeforeQuestions before{FMode, FCap, FFound, FTermLimit, FLiteralLimit, FThorough, FAbandoned};
     FMode = TMode::mdFewerLiterals;
     FTermLimit = Target.Terms;
     FLiteralLimit = Target.Literals + 1;
@@ -1999,17 +1999,17 @@ void TCoverSearch::EnterQuestions(TCoverCost Target) {
     FEscalating = false;
     FThorough = false;
     FAbandoned = false;
+    return before;
 }
 
-void TCoverSearch::LeaveQuestions() {
-    const TBeforeQuestions &before = FBeforeQuestions;
-    FMode = before.Mode;
-    FCap = before.Cap;
-    FFound = before.Found;
-    FTermLimit = before.TermLimit;
-    FLiteralLimit = before.LiteralLimit;
-    FThorough = before.Thorough;
-    FAbandoned = before.Abandoned;
+void TCoverSearch::LeaveQuestions(const TBeforeQuestions &Before) {
+    FMode = Before.Mode;
+    FCap = Before.Cap;
+    FFound = Before.Found;
+    FTermLimit = Before.TermLimit;
+    FLiteralLimit = Before.LiteralLimit;
+    FThorough = Before.Thorough;
+    FAbandoned = Before.Abandoned;
     FSymmetricBranching = false;
 }
 
@@ -2042,7 +2042,7 @@ bool TCoverSearch::AskForCover(const CellSet &Uncovered, int Literals, std::vect
 // asks the search for the least cost, under the choices made, for a cover
 // at Target, which becomes the witness.
 std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness) {
-    EnterQuestions(Target);
+    const TBeforeQuestions before = EnterQuestions(Target);
     FSymmetricBranching = PartSymmetries(Part);
     CellSet uncovered = Part;
     int literals = 0;
@@ -2076,7 +2076,7 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
     std::vector<int> first = FChosen;
     std::sort(first.begin(), first.end());
     Undo(trailMark, chosenMark);
-    LeaveQuestions();
+    LeaveQuestions(before);
     return FLimits.Stopped ? Witness : first;
 }
 

@@ -176,8 +176,16 @@ private:
     std::int64_t LeaveOutTwins(int Column, const CellSet &Uncovered);
     void MeetBySwaps(std::vector<int> Cover);
     void MeetByLeavingOut(TCoverCost Target);
-    void EnterQuestions(TCoverCost Target);
-    void LeaveQuestions();
+    // What FirstCover's and MeetByLeavingOut's questions change, kept by
+    // EnterQuestions for LeaveQuestions.
+    struct TBeforeQuestions {
+        TMode Mode = TMode::mdAnyCover;
+        std::int64_t Cap = 0, Found = 0;
+        int TermLimit = 0, LiteralLimit = 0;
+        bool Thorough = false, Abandoned = false;
+    };
+    TBeforeQuestions EnterQuestions(TCoverCost Target);
+    void LeaveQuestions(const TBeforeQuestions &Before);
     bool AskForCover(const CellSet &Uncovered, int Literals, std::vector<int> &Cover);
     void CountBelow(int Column, std::int64_t Twins, const CellSet &Uncovered, int Literals,
                     void (TCoverSearch::*Node)(CellSet, int));
@@ -289,14 +297,6 @@ private:
     std::vector<int> FCountOpen;
     bool FMeetingBySwaps = false;
     std::vector<int> FInEveryCover;
-    // What FirstCover's and MeetByLeavingOut's questions change, kept by
-    // EnterQuestions for LeaveQuestions.
-    struct TBeforeQuestions {
-        TMode Mode = TMode::mdAnyCover;
-        std::int64_t Cap = 0, Found = 0;
-        int TermLimit = 0, LiteralLimit = 0;
-        bool Thorough = false, Abandoned = false;
-    } FBeforeQuestions;
     bool FBoundingPart = false;  // CutByParts' bounds run, which give up early
     // Whether the nodes bound the terms by small columns too: in the search
     // for the fewest terms only, where a term short is what keeps it long.
