@@ -1,24 +1,31 @@
 #include "CoverLp.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
 
 namespace {
 constexpr double Tiny = 1e-9;
+// The rows that can be added before the tableau's rows move apart.
+constexpr int RoomForRows = 32;
+// A pivot row with more than one entry in this many nonzero is applied
+// to the other rows whole.
+constexpr int DenseShare = 4;
 }
 
 TCoverLp::TCoverLp(int Rows, const std::vector<std::vector<int>> &ColumnRows, const std::vector<double> &Cost)
-    : FCost(Cost), FBasicRowOf(ColumnRows.size(), -1), FReduced(Cost), FRuledOut(ColumnRows.size(), 0) {
-    FRow.assign(Rows, std::vector<double>(ColumnRows.size() + Rows, 0.0));
+    : FCost(Cost), FStride(static_cast<int>(ColumnRows.size()) + Rows + RoomForRows), FBasicRowOf(ColumnRows.size(), -1),
+      FReduced(Cost), FRuledOut(ColumnRows.size(), 0) {
+    FTable.assign(static_cast<std::size_t>(Rows) * FStride, 0.0);
     FRhs.assign(Rows, -1.0);
     // Row r, its surplus basic: s_r - sum of the columns over r = -1.
     for (std::size_t j = 0; j < ColumnRows.size(); ++j) {
         for (const int r : ColumnRows[j])
-            FRow[r][j] = -1.0;
+            Row(r)[j] = -1.0;
     }
     for (int r = 0; r < Rows; ++r) {
-        FRow[r][Columns() + r] = 1.0;
+        Row(r)[Columns() + r] = 1.0;
         FBasic.push_back(Columns() + r);
         FBasicRowOf.push_back(r);
         FReduced.push_back(0.0);
@@ -26,28 +33,39 @@ TCoverLp::TCoverLp(int Rows, const std::vector<std::vector<int>> &ColumnRows, co
 }
 
 void TCoverLp::AddRow(const std::vector<std::pair<int, int>> &Terms, int Needs) {
-    const int surplus = static_cast<int>(FReduced.size());
-    for (std::vector<double> &row : FRow)
-        row.push_back(0.0);
+    const int surplus = Variables();
+    const int rows = Rows();
+    if (surplus + 1 > FStride) {  // the rows move apart, the new entries 0
+        const int stride = surplus + 1 + RoomForRows;
+        std::vector<double> table(static_cast<std::size_t>(rows + 1) * stride, 0.0);
+        for (int t = 0; t < rows; ++t)
+            std::copy(Row(t), Row(t) + surplus, table.begin() + static_cast<std::ptrdiff_t>(t) * stride);
+        FTable.swap(table);
+        FStride = stride;
+    } else {
+        if (FTable.capacity() < FTable.size() + FStride)
+            FTable.reserve(FTable.size() + static_cast<std::size_t>(RoomForRows) * FStride);
+        FTable.resize(FTable.size() + FStride, 0.0);
+    }
     FReduced.push_back(0.0);
-    std::vector<double> row(surplus + 1, 0.0);
+    double *row = Row(rows);
     double rhs = -Needs;
     for (const auto &[column, times] : Terms)
         row[column] -= times;
     row[surplus] = 1.0;
     // In the tableau's terms: the basic variables' columns cleared.
-    for (std::size_t t = 0; t < FRow.size(); ++t) {
+    for (int t = 0; t < rows; ++t) {
         const double f = row[FBasic[t]];
         if (f == 0)
             continue;
+        const double *basic = Row(t);
         for (int k = 0; k <= surplus; ++k)
-            row[k] -= f * FRow[t][k];
+            row[k] -= f * basic[k];
         rhs -= f * FRhs[t];
     }
-    FRow.push_back(std::move(row));
     FRhs.push_back(rhs);
     FBasic.push_back(surplus);
-    FBasicRowOf.push_back(static_cast<int>(FRow.size()) - 1);
+    FBasicRowOf.push_back(rows);
 }
 
 void TCoverLp::RuleOut(int Column) {
@@ -58,11 +76,13 @@ void TCoverLp::RuleOut(int Column) {
 
 void TCoverLp::Pivot(int Row, int Column) {
     ++FPivots;
-    std::vector<double> &pivot = FRow[Row];
+    double *pivot = this->Row(Row);
     const double p = pivot[Column];
-    const int variables = static_cast<int>(pivot.size());
+    const int variables = Variables();
     // Only the pivot row's nonzero entries change the other rows: early on
-    // the tableau is as sparse as the cover's columns.
+    // the tableau is as sparse as the cover's columns. Once it has filled
+    // in, a plain pass over the row is quicker, and the same sums: an entry
+    // of 0 changes nothing.
     FNonzero.clear();
     for (int k = 0; k < variables; ++k) {
         if (pivot[k] != 0) {
@@ -70,15 +90,21 @@ void TCoverLp::Pivot(int Row, int Column) {
             FNonzero.push_back(k);
         }
     }
+    const bool dense = static_cast<int>(FNonzero.size()) * DenseShare > variables;
     FRhs[Row] /= p;
-    const double *from = pivot.data();
-    for (std::size_t t = 0; t < FRow.size(); ++t) {
-        const double f = FRow[t][Column];
-        if (static_cast<int>(t) == Row || f == 0)
+    const double *__restrict from = pivot;
+    for (int t = 0; t < Rows(); ++t) {
+        double *__restrict row = this->Row(t);
+        const double f = row[Column];
+        if (t == Row || f == 0)
             continue;
-        double *row = FRow[t].data();
-        for (const int k : FNonzero)
-            row[k] -= f * from[k];
+        if (dense) {
+            for (int k = 0; k < variables; ++k)
+                row[k] -= f * from[k];
+        } else {
+            for (const int k : FNonzero)
+                row[k] -= f * from[k];
+        }
         row[Column] = 0.0;
         FRhs[t] -= f * FRhs[Row];
     }
@@ -96,17 +122,17 @@ bool TCoverLp::Solve(int Pivots) {
         // The row most below its need leaves; the column that keeps every
         // reduced cost >= 0 comes in.
         int leave = -1;
-        for (std::size_t t = 0; t < FRow.size(); ++t) {
+        for (int t = 0; t < Rows(); ++t) {
             if (FRhs[t] < -Tiny && (leave < 0 || FRhs[t] < FRhs[leave]))
-                leave = static_cast<int>(t);
+                leave = t;
         }
         if (leave < 0)
             return true;
         int enter = -1;
         double bestRatio = 0, bestSize = 0;
-        const std::vector<double> &row = FRow[leave];
-        for (std::size_t k = 0; k < row.size(); ++k) {
-            if (row[k] >= -Tiny || FBasicRowOf[k] >= 0 || (k < FRuledOut.size() && FRuledOut[k]))
+        const double *row = Row(leave);
+        for (int k = 0; k < Variables(); ++k) {
+            if (row[k] >= -Tiny || FBasicRowOf[k] >= 0 || (k < Columns() && FRuledOut[k]))
                 continue;
             const double ratio = std::max(0.0, FReduced[k]) / -row[k];
             if (enter < 0 || ratio < bestRatio - Tiny || (ratio < bestRatio + Tiny && -row[k] > bestSize)) {

@@ -40,12 +40,19 @@ public:
 
 private:
     int Columns() const { return static_cast<int>(FCost.size()); }
+    int Rows() const { return static_cast<int>(FRhs.size()); }
+    int Variables() const { return static_cast<int>(FReduced.size()); }
+    double *Row(int T) { return FTable.data() + static_cast<std::size_t>(T) * FStride; }
+    const double *Row(int T) const { return FTable.data() + static_cast<std::size_t>(T) * FStride; }
     void Pivot(int Row, int Column);
 
     std::vector<double> FCost;
-    // Tableau rows: basic variable + sum of FRow[i][k] * nonbasic k = FRhs[i];
-    // variables are the columns, then one surplus per row.
-    std::vector<std::vector<double>> FRow;
+    // Tableau rows, FStride apart in one block, so that a copy is one
+    // block and a row added later seldom moves the others: basic variable
+    // + sum of Row(i)[k] * nonbasic k = FRhs[i]; the variables are the
+    // columns, then one surplus per row, and entries past them are 0.
+    std::vector<double> FTable;
+    int FStride = 0;
     std::vector<double> FRhs;
     std::vector<int> FBasic;       // per tableau row, the variable basic in it
     std::vector<int> FBasicRowOf;  // per variable, its tableau row, or -1

@@ -53,6 +53,17 @@ TRelaxedCoverSearch::TRelaxedCoverSearch(int Rows, std::vector<CellSet> ColumnRo
         FTotalCost += cost;
 }
 
+// Lp copied into the scratch relaxation Index, whose storage is kept
+// from one use to the next: a relaxation of a large core is a block of
+// hundreds of kilobytes, and allocating one for every branch tried cost
+// more than its pivots.
+TCoverLp &TRelaxedCoverSearch::ScratchLp(std::size_t Index, const TCoverLp &Lp) {
+    while (FScratch.size() <= Index)
+        FScratch.push_back(Lp);
+    FScratch[Index] = Lp;
+    return FScratch[Index];
+}
+
 bool TRelaxedCoverSearch::StepFor(std::int64_t Steps) {
     for (std::int64_t i = 0; i < Steps; ++i) {
         if (!FLimits.Step())
@@ -258,11 +269,11 @@ int TRelaxedCoverSearch::StrongBranch(const TCoverLp &Lp, const std::vector<doub
     std::int64_t best = 0;
     TNodeBound taken, left;
     for (const auto &[share, c] : halves) {
-        TCoverLp taking = Lp;
+        TCoverLp &taking = ScratchLp(TakingTrial, Lp);
         taking.AddRow({{c, 1}}, 1);
         FState[c] = 1;
         const bool solved = SolveAndBound(taking, taken);
-        TCoverLp leaving = Lp;
+        TCoverLp &leaving = ScratchLp(LeavingTrial, Lp);
         leaving.RuleOut(c);
         FState[c] = -1;
         const bool solvedToo = solved && SolveAndBound(leaving, left);
@@ -370,10 +381,12 @@ TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::Node(TCoverLp &Lp, int Taken) 
 
     TAnswer answer;
     {
-        TCoverLp taking = Lp;
+        TCoverLp &taking = ScratchLp(FirstChild + FDepth, Lp);
         taking.AddRow({{branch, 1}}, 1);
         FState[branch] = 1;
+        ++FDepth;
         answer = Node(taking, Taken + FCost[branch]);
+        --FDepth;
         FState[branch] = 0;
     }
     if (answer == TAnswer::anNone) {

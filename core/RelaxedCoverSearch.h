@@ -5,6 +5,7 @@
 #include "CoverSearch.h"
 
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <utility>
 #include <vector>
@@ -79,6 +80,7 @@ private:
     bool SolveCounted(TCoverLp &Lp, int MostPivots);
     bool SolveAndBound(TCoverLp &Lp, TNodeBound &Out);
     int StrongBranch(const TCoverLp &Lp, const std::vector<double> &X, bool &Stopped);
+    TCoverLp &ScratchLp(std::size_t Index, const TCoverLp &Lp);
     bool StepFor(std::int64_t Steps);
     TAnswer Halted() const;
 
@@ -100,6 +102,12 @@ private:
     std::vector<signed char> FState;  // 1 taken, -1 ruled out, 0 open
     int FLimit = 0;
     std::int64_t FGiveUpAt = INT64_MAX;
+    // Scratch relaxations: the two sides of a branch tried, then the
+    // taken side of each level of the search (a deque, so that those in
+    // use stay where they are as it grows).
+    static constexpr std::size_t TakingTrial = 0, LeavingTrial = 1, FirstChild = 2;
+    std::deque<TCoverLp> FScratch;
+    int FDepth = 0;
     std::vector<int> FTrail;          // the columns ruled out by their cost, to put back
     std::vector<int> *FCover = nullptr;
     std::set<std::vector<int>> *FCovers = nullptr;  // while listing them all
