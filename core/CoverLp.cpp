@@ -15,8 +15,8 @@ constexpr int DenseShare = 4;
 }
 
 TCoverLp::TCoverLp(int Rows, const std::vector<std::vector<int>> &ColumnRows, const std::vector<double> &Cost)
-    : FCost(Cost), FStride(static_cast<int>(ColumnRows.size()) + Rows + RoomForRows), FBasicRowOf(ColumnRows.size(), -1),
-      FReduced(Cost), FRuledOut(ColumnRows.size(), 0) {
+    : FCost(Cost), FStride(static_cast<int>(ColumnRows.size()) + Rows + RoomForRows),
+      FBasicRowOf(ColumnRows.size(), -1), FReduced(Cost), FRuledOut(ColumnRows.size(), 0) {
     FTable.assign(static_cast<std::size_t>(Rows) * FStride, 0.0);
     FRhs.assign(Rows, -1.0);
     // Row r, its surplus basic: s_r - sum of the columns over r = -1.

@@ -79,7 +79,7 @@ private:
     void Bound(const TCoverLp &Lp, TNodeBound &Out) const;
     bool SolveCounted(TCoverLp &Lp, int MostPivots);
     bool SolveAndBound(TCoverLp &Lp, TNodeBound &Out);
-    int StrongBranch(const TCoverLp &Lp, const std::vector<double> &X, bool &Stopped);
+    int StrongBranch(const TCoverLp &Lp, const std::vector<double> &X, std::int64_t Base, bool &Stopped);
     TCoverLp &ScratchLp(std::size_t Index, const TCoverLp &Lp);
     bool StepFor(std::int64_t Steps);
     TAnswer Halted() const;

@@ -605,7 +605,7 @@ TEST(ExactMinimizer, BudgetRunningOutInTheRelaxationsTurnKeepsASoundCoverAndBoun
     const std::vector<std::uint8_t> &cells = tables[55].Cells;
     ASSERT_TRUE(tables[55].ProductOfSums());
     bool boundAtMinimum = false;
-    for (const std::int64_t budget : {24'000, 26'000, 28'000, 30'000}) {
+    for (const std::int64_t budget : {21'000, 23'000, 24'500, 25'500}) {
         SCOPED_TRACE(budget);
         const TMinimalResult r = Minimal(cells, TResultForm::rfProductOfSums, budget);
         EXPECT_FALSE(r.Proven);
