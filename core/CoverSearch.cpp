@@ -1017,8 +1017,11 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
     // multipliers it first started from, so that it branches as it did
     // then and meets at once what it learned had no cover; from the
     // multipliers the last node left, it branched elsewhere and learned it
-    // all again. On a climb where the relaxation settles nothing, 149,800
-    // steps become 67,600 so (the Lagrangian search alone: 53,800). The
+    // all again. On a climb where the relaxation then settled nothing,
+    // 149,800 steps became 67,600 so (the Lagrangian search alone: 53,800);
+    // since the relaxation branches on both sides' gains it settles that
+    // climb in its first turn, and no table of the files changes without
+    // this. The
     // relaxation's turns go on even where one settles nothing: a climb
     // whose relaxation settled its terms in its third turn took 1.8
     // million steps when an idle turn ended them.

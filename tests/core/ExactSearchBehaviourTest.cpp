@@ -361,9 +361,9 @@ TEST(ExactMinimizer, CountsAndTheEarliestOfCoversMetFarApart) {
 // before: the literals of 68 and 69, the fewest terms known, which the
 // relaxation proves once it holds the pool's cuts and that a cover has the
 // fewest terms at least (162,000 and 204,000 steps without); and the terms
-// of 71, where the relaxation settles nothing and a level started again
-// starts from the multipliers it first started from (149,800 steps
-// without). The minima are CBC's.
+// of 71, 74 and 75, which the relaxation settles once it branches on the
+// product of both sides' gains (67,600, 147,700 and 276,000 steps ranked by
+// the worse side's bound). The minima are CBC's.
 TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
 #ifndef NDEBUG
     GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks them";
@@ -372,7 +372,7 @@ TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
         std::size_t table;
         std::size_t terms;
         int literals;
-    } cases[] = {{68, 24, 97}, {69, 59, 378}, {71, 30, 125}};
+    } cases[] = {{68, 24, 97}, {69, 59, 378}, {71, 30, 125}, {74, 30, 125}, {75, 32, 148}};
     constexpr std::int64_t budget = 100'000;
     const std::vector<reference::TFormTable> &tables = AdversarialTables();
     for (const Case &c : cases) {
