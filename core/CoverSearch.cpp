@@ -1021,9 +1021,8 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
     // 149,800 steps became 67,600 so (the Lagrangian search alone: 53,800);
     // since the relaxation branches on both sides' gains it settles that
     // climb in its first turn, and no table of the files changes without
-    // this. The
-    // relaxation's turns go on even where one settles nothing: a climb
-    // whose relaxation settled its terms in its third turn took 1.8
+    // this. The relaxation's turns go on even where one settles nothing: a
+    // climb whose relaxation settled its terms in its third turn took 1.8
     // million steps when an idle turn ended them.
     TMultipliers levelStart;
     int startedLevel = -1;
