@@ -47,6 +47,9 @@ constexpr std::int64_t RowsCountSteps = 10000;
 // the first this long (see SolveTerms). On every table tried but the
 // slowest few, the terms are settled within it.
 constexpr std::int64_t RelaxedTurnSteps = 20000;
+// A question of the earliest cover's, by literals, takes turns with the
+// relaxation's search, the first this long (see AskByLiterals).
+constexpr std::int64_t QuestionTurnSteps = 3000;
 // The count by the relaxation gives up after this many steps, for the
 // count as the search branches (see Count).
 constexpr std::int64_t RelaxedCountSteps = 15000;
@@ -1993,14 +1996,16 @@ void TCoverSearch::MeetByLeavingOut(TCoverCost Target) {
 // would return at once and every question be answered no.
 TCoverSearch::TBeforeQuestions TCoverSearch::EnterQuestions(TCoverCost Target) {
     static const std::function<void()> nothing = [] {};
-    const TBeforeQuestions before{FMode, FCap, FFound, FTermLimit, FLiteralLimit, FThorough, FAbandoned};
+    const TBeforeQuestions before{FMode, FCap, FFound, FGiveWayAt, FTermLimit, FLiteralLimit,
+                                  FThorough, FAbandoned, FGaveWay};
     FMode = TMode::mdFewerLiterals;
     FTermLimit = Target.Terms;
     FLiteralLimit = Target.Literals + 1;
     FOnBetter = &nothing;
     FEscalating = false;
     FThorough = false;
-    FAbandoned = false;
+    FAbandoned = FGaveWay = false;
+    FGiveWayAt = 0;  // the questions' own turns set it
     return before;
 }
 
@@ -2012,6 +2017,8 @@ void TCoverSearch::LeaveQuestions(const TBeforeQuestions &Before) {
     FLiteralLimit = Before.LiteralLimit;
     FThorough = Before.Thorough;
     FAbandoned = Before.Abandoned;
+    FGiveWayAt = Before.GiveWayAt;
+    FGaveWay = Before.GaveWay;
     FSymmetricBranching = false;
 }
 
@@ -2029,12 +2036,44 @@ bool TCoverSearch::AskForCover(const CellSet &Uncovered, int Literals, std::vect
         FMode = TMode::mdAnyCover;
         SolveNode(Uncovered, Literals);
         FMode = TMode::mdFewerLiterals;
-        if (FFoundAny && !FLimits.Stopped) {
-            FFoundAny = false;
-            SolveNode(Uncovered, Literals);
-        }
+        if (FFoundAny && !FLimits.Stopped)
+            return AskByLiterals(Uncovered, Literals, Cover);
     }
     return FFoundAny && !FLimits.Stopped;
+}
+
+// A question by literals, where its rows' relaxation fits, takes turns
+// with the relaxation's search as the literals do (see SolveLiterals),
+// each turn twice as long as the last. Most questions take a few steps
+// either way, but on a threshold climb one answered no took the search
+// 37,000 steps and the relaxation 152. Every cover of the rows left has
+// the terms left at least, as the terms are the fewest.
+bool TCoverSearch::AskByLiterals(const CellSet &Uncovered, int Literals, std::vector<int> &Cover) {
+    const bool takeTurns = RelaxationFits(Uncovered);
+    const int termsLeft = FTermLimit - static_cast<int>(FChosen.size());
+    const int literalRoom = FLiteralLimit - 1 - Literals;  // the most the rows left may add
+    const int weight = literalRoom + 1;
+    std::unique_ptr<TRelaxedCoverSearch> relaxed;
+    std::vector<int> columns;
+    for (std::int64_t turn = QuestionTurnSteps;; turn *= 2) {
+        FGiveWayAt = takeTurns ? FLimits.Steps + turn : 0;
+        FGaveWay = false;
+        FFoundAny = false;
+        SolveNode(Uncovered, Literals);
+        FGiveWayAt = 0;
+        if (!FGaveWay || FLimits.Stopped)
+            return FFoundAny && !FLimits.Stopped;
+        FAbandoned = FGaveWay = false;
+        if (!relaxed)
+            relaxed = Relaxation(Uncovered, columns, weight, termsLeft);
+        std::vector<int> cover;
+        const TRelaxedCoverSearch::TAnswer answer =
+            relaxed->CoverWithin(weight * termsLeft + literalRoom, cover, FLimits.Steps + turn);
+        if (answer == TRelaxedCoverSearch::TAnswer::anFound)
+            Cover = PartCover(columns, cover);
+        if (answer != TRelaxedCoverSearch::TAnswer::anGaveUp)
+            return answer == TRelaxedCoverSearch::TAnswer::anFound;
+    }
 }
 
 // The first cover of a part at cost Target in the order of sorted column

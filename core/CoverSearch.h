@@ -180,13 +180,14 @@ private:
     // EnterQuestions for LeaveQuestions.
     struct TBeforeQuestions {
         TMode Mode = TMode::mdAnyCover;
-        std::int64_t Cap = 0, Found = 0;
+        std::int64_t Cap = 0, Found = 0, GiveWayAt = 0;
         int TermLimit = 0, LiteralLimit = 0;
-        bool Thorough = false, Abandoned = false;
+        bool Thorough = false, Abandoned = false, GaveWay = false;
     };
     TBeforeQuestions EnterQuestions(TCoverCost Target);
     void LeaveQuestions(const TBeforeQuestions &Before);
     bool AskForCover(const CellSet &Uncovered, int Literals, std::vector<int> &Cover);
+    bool AskByLiterals(const CellSet &Uncovered, int Literals, std::vector<int> &Cover);
     void CountBelow(int Column, std::int64_t Twins, const CellSet &Uncovered, int Literals,
                     void (TCoverSearch::*Node)(CellSet, int));
     std::vector<int> FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness);

@@ -332,7 +332,7 @@ TEST(ExactMinimizer, CountsAndTheEarliestOfCoversMetFarApart) {
         std::int64_t solutions;  // 101: more than 100
     } cases[] = {
         {4, 25, 103, 81},  {38, 37, 212, 96},  {46, 39, 233, 101}, {56, 30, 166, 78},
-        {58, 38, 230, 101}, {65, 17, 74, 100}, {66, 28, 155, 101},
+        {58, 38, 230, 101}, {65, 17, 74, 100}, {66, 28, 155, 101}, {72, 27, 110, 101},
     };
     const std::vector<reference::TFormTable> &tables = AdversarialTables();
     for (const Case &c : cases) {
@@ -363,7 +363,9 @@ TEST(ExactMinimizer, CountsAndTheEarliestOfCoversMetFarApart) {
 // fewest terms at least (162,000 and 204,000 steps without); and the terms
 // of 71, 74 and 75, which the relaxation settles once it branches on the
 // product of both sides' gains (67,600, 147,700 and 276,000 steps ranked by
-// the worse side's bound). The minima are CBC's.
+// the worse side's bound); and the earliest cover of 72, whose question
+// answered no the relaxation settles in a few hundred steps (66,600 steps
+// in all when the search alone answered). The minima are CBC's.
 TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
 #ifndef NDEBUG
     GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks them";
@@ -372,10 +374,12 @@ TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
         std::size_t table;
         std::size_t terms;
         int literals;
-    } cases[] = {{68, 24, 97}, {69, 59, 378}, {71, 30, 125}, {74, 30, 125}, {75, 32, 148}};
-    constexpr std::int64_t budget = 100'000;
+        std::int64_t budget;
+    } cases[] = {{68, 24, 97, 100'000},  {69, 59, 378, 100'000}, {71, 30, 125, 100'000},
+                 {72, 27, 110, 45'000},  {74, 30, 125, 100'000}, {75, 32, 148, 100'000}};
     const std::vector<reference::TFormTable> &tables = AdversarialTables();
     for (const Case &c : cases) {
+        const std::int64_t budget = c.budget;
         ASSERT_LT(c.table, tables.size()) << ADVERSARIAL_TABLES;
         const reference::TFormTable &table = tables[c.table];
         SCOPED_TRACE(table.Line);
