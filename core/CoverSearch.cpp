@@ -1,5 +1,6 @@
 #include "CoverSearch.h"
 
+#include "CoverImprovement.h"
 #include "CoverLp.h"
 #include "HalfCuts.h"
 #include "RelaxedCoverSearch.h"
@@ -50,6 +51,11 @@ constexpr std::int64_t RelaxedTurnSteps = 20000;
 // A question of the earliest cover's, by literals, takes turns with the
 // relaxation's search, the first this long (see AskByLiterals).
 constexpr std::int64_t QuestionTurnSteps = 3000;
+// The rounds of local search that improve the best cover of a part the
+// turns did not settle at once, each a step: on a symmetric table, 1,000
+// rounds took its core's greedy cover of 21 terms to 18, and 5,000 to 16,
+// in 60 ms.
+constexpr int ImproveRounds = 5000;
 // The count by the relaxation gives up after this many steps, for the
 // count as the search branches (see Count).
 constexpr std::int64_t RelaxedCountSteps = 15000;
@@ -984,6 +990,41 @@ bool TCoverSearch::Solve(const CellSet &Part, std::vector<int> &Best, TCoverCost
     return finish();
 }
 
+// A part whose levels the turns did not settle in their first round: its
+// best cover, which the search keeps until it proves the level that cover
+// is at, is improved by local search (see CoverImprovement.h) from the
+// greedy cover of the rows left and their open columns. The search goes
+// on from the better cover, and the level it needs to reach comes down.
+void TCoverSearch::ImproveBest(const CellSet &Need, std::vector<int> &Best, TCoverCost &BestCost,
+                               const std::function<void()> &OnBetter) {
+    const std::vector<int> open = OpenColumns(Need);
+    std::vector<int> local(FRows.size(), -1);
+    std::vector<CellSet> columnRows;
+    std::vector<int> cost;
+    for (const int c : open) {
+        local[c] = static_cast<int>(columnRows.size());
+        columnRows.push_back(FRows[c] & Need);
+        cost.push_back(FCost[c]);
+    }
+    TCoverCost greedyCost;
+    std::vector<int> start = GreedyCover(Need, greedyCost);
+    for (int &c : start)
+        c = local[c];
+    std::vector<int> cover = ImproveCover(Need, columnRows, cost, start, ImproveRounds, FLimits);
+    if (FLimits.Stopped)
+        return;
+    for (int &c : cover)
+        c = open[c];
+    cover.insert(cover.end(), FChosen.begin(), FChosen.end());  // the columns the root took
+    std::sort(cover.begin(), cover.end());
+    const TCoverCost improved = CostOf(cover);
+    if (improved < BestCost) {
+        Best = cover;
+        BestCost = improved;
+        OnBetter();
+    }
+}
+
 // Terms first, deepening: look only for a cover of RootBound columns, then
 // one more, and so on. A search with a tight limit prunes hard, and each one
 // that finds nothing raises the bound. The first cover found has the fewest
@@ -1029,6 +1070,7 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
     // million steps when an idle turn ended them.
     TMultipliers levelStart;
     int startedLevel = -1;
+    bool improved = false;
     auto relax = [&] {
         relaxed = Relaxation(Need, relaxedColumns);
         return relaxed->SolveRoot();
@@ -1073,6 +1115,12 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
         if (SolveTermsByRelaxation(*relaxed, relaxedColumns, FixedTerms, Best, BestCost, RootBound, OnBetter,
                                    FLimits.Steps + turn))
             break;
+        if (!improved) {
+            improved = true;
+            ImproveBest(Need, Best, BestCost, OnBetter);
+            if (RootBound >= BestCost.Terms)
+                break;
+        }
     }
     FSmallColumnsBound = false;
     if (!FLimits.Stopped && !FAbandoned)

@@ -187,6 +187,8 @@ private:
     TBeforeQuestions EnterQuestions(TCoverCost Target);
     void LeaveQuestions(const TBeforeQuestions &Before);
     bool AskForCover(const CellSet &Uncovered, int Literals, std::vector<int> &Cover);
+    void ImproveBest(const CellSet &Need, std::vector<int> &Best, TCoverCost &BestCost,
+                     const std::function<void()> &OnBetter);
     bool AskByLiterals(const CellSet &Uncovered, int Literals, std::vector<int> &Cover);
     void CountBelow(int Column, std::int64_t Twins, const CellSet &Uncovered, int Literals,
                     void (TCoverSearch::*Node)(CellSet, int));
