@@ -108,10 +108,12 @@ TEST(CoverImprovement, NeverWorseAndAlwaysACover) {
         const std::vector<int> got = ImproveCover(ring.Rows, ring.Columns, ring.Cost, start, rounds, limits);
         EXPECT_TRUE(Covers(ring, got));
         EXPECT_LE(got.size(), start.size());
-        if (got.size() == start.size())
+        if (got.size() == start.size()) {
             EXPECT_LE(Literals(ring, got), Literals(ring, start));
-        if (rounds >= 2000)
+        }
+        if (rounds >= 2000) {
             EXPECT_EQ(got.size(), 6u) << "six runs of seven cover the ring of 40";
+        }
     }
 }
 
