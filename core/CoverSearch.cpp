@@ -48,6 +48,15 @@ constexpr std::int64_t RowsCountSteps = 10000;
 // the first this long (see SolveTerms). On every table tried but the
 // slowest few, the terms are settled within it.
 constexpr std::int64_t RelaxedTurnSteps = 20000;
+// After this many turns of the relaxation that settle no level, it takes
+// no more. On near-symmetric tables whose relaxation never settles a
+// level, its turns took as many steps as the Lagrangian search's, which
+// started its level again at each turn: one table's 3.5 million steps
+// were 1 million of the last turn that proved it. Four such tables are
+// proven 2.2 to 3.7 times as fast so. No table of the adversarial file
+// has an idle turn since the relaxation branches on both sides' gains
+// (before that, one settled its terms in its third turn).
+constexpr int MostIdleRelaxedTurns = 2;
 // A question of the earliest cover's, by literals, takes turns with the
 // relaxation's search, the first this long (see AskByLiterals).
 constexpr std::int64_t QuestionTurnSteps = 3000;
@@ -1065,12 +1074,14 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
     // 149,800 steps became 67,600 so (the Lagrangian search alone: 53,800);
     // since the relaxation branches on both sides' gains it settles that
     // climb in its first turn, and no table of the files changes without
-    // this. The relaxation's turns go on even where one settles nothing: a
+    // this. The relaxation's turns go on after one that settles nothing (a
     // climb whose relaxation settled its terms in its third turn took 1.8
-    // million steps when an idle turn ended them.
+    // million steps when an idle turn ended them), up to
+    // MostIdleRelaxedTurns of them.
     TMultipliers levelStart;
     int startedLevel = -1;
     bool improved = false;
+    int idleTurns = 0;
     auto relax = [&] {
         relaxed = Relaxation(Need, relaxedColumns);
         return relaxed->SolveRoot();
@@ -1112,9 +1123,12 @@ void TCoverSearch::SolveTerms(const CellSet &Need, int FixedTerms, int FixedLite
                 continue;
             }
         }
+        const int levelBefore = RootBound;
         if (SolveTermsByRelaxation(*relaxed, relaxedColumns, FixedTerms, Best, BestCost, RootBound, OnBetter,
                                    FLimits.Steps + turn))
             break;
+        if (RootBound == levelBefore && ++idleTurns >= MostIdleRelaxedTurns)
+            takeTurns = false;  // the Lagrangian search goes on alone, not giving way
         if (!improved) {
             improved = true;
             ImproveBest(Need, Best, BestCost, OnBetter);
