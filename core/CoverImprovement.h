@@ -13,9 +13,9 @@
 //
 // The exact search proves its bound upward from below, level by level, so
 // the cover it shows while a long search goes on is the one it started
-// with. On a symmetric table whose core the search did not prove within
-// its budget, the greedy cover had 21 columns where covers of 16 exist;
-// 5,000 rounds of this found one in 60 ms.
+// with. On a near-symmetric table whose core takes the search minutes,
+// the greedy cover had 21 columns where covers of 16 exist; 5,000 rounds
+// of this found one in 60 ms.
 //
 // The rounds are drawn from a fixed seed, so a search gives the same
 // result each time it runs.

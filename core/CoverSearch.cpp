@@ -61,9 +61,9 @@ constexpr int MostIdleRelaxedTurns = 2;
 // relaxation's search, the first this long (see AskByLiterals).
 constexpr std::int64_t QuestionTurnSteps = 3000;
 // The rounds of local search that improve the best cover of a part the
-// turns did not settle at once, each a step: on a symmetric table, 1,000
-// rounds took its core's greedy cover of 21 terms to 18, and 5,000 to 16,
-// in 60 ms.
+// turns did not settle at once, each a step: on a near-symmetric table,
+// 1,000 rounds took its core's greedy cover of 21 terms to 18, and 5,000
+// to 16, in 60 ms.
 constexpr int ImproveRounds = 5000;
 // The count by the relaxation gives up after this many steps, for the
 // count as the search branches (see Count).
