@@ -12,17 +12,6 @@ namespace {
 // draws.
 constexpr int MostLeftOut = 3;
 
-struct TCost {
-    int Columns = 0;
-    int Literals = 0;
-    bool operator<=(const TCost &o) const {
-        return Columns != o.Columns ? Columns < o.Columns : Literals <= o.Literals;
-    }
-    bool operator<(const TCost &o) const {
-        return Columns != o.Columns ? Columns < o.Columns : Literals < o.Literals;
-    }
-};
-
 }  // namespace
 
 std::vector<int> ImproveCover(const CellSet &Rows, const std::vector<CellSet> &ColumnRows,
@@ -30,14 +19,14 @@ std::vector<int> ImproveCover(const CellSet &Rows, const std::vector<CellSet> &C
                               TSearchLimits &Limits) {
     const int columns = static_cast<int>(ColumnRows.size());
     auto costOf = [&](const std::vector<int> &Cover) {
-        TCost cost{static_cast<int>(Cover.size()), 0};
+        TCoverCost cost{static_cast<int>(Cover.size()), 0};
         for (const int c : Cover)
             cost.Literals += Cost[c];
         return cost;
     };
     std::sort(Start.begin(), Start.end());
     std::vector<int> best = Start;
-    TCost bestCost = costOf(best);
+    TCoverCost bestCost = costOf(best);
     std::mt19937 random(1);
     std::vector<char> inCover(columns, 0), leftOut(columns, 0);
     std::vector<int> cover, candidates;
@@ -45,7 +34,8 @@ std::vector<int> ImproveCover(const CellSet &Rows, const std::vector<CellSet> &C
         cover = best;
         std::fill(inCover.begin(), inCover.end(), 0);
         std::fill(leftOut.begin(), leftOut.end(), 0);
-        const int leaving = std::min<int>(1 + static_cast<int>(random() % MostLeftOut), static_cast<int>(cover.size()));
+        const int drawn = 1 + static_cast<int>(random() % MostLeftOut);
+        const int leaving = std::min(drawn, static_cast<int>(cover.size()));
         for (int i = 0; i < leaving; ++i) {
             const std::size_t k = random() % cover.size();
             leftOut[cover[k]] = 1;
@@ -100,7 +90,7 @@ std::vector<int> ImproveCover(const CellSet &Rows, const std::vector<CellSet> &C
             else
                 ++i;
         }
-        const TCost cost = costOf(cover);
+        const TCoverCost cost = costOf(cover);
         if (cost <= bestCost) {
             std::sort(cover.begin(), cover.end());
             best = cover;

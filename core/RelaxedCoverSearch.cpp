@@ -116,7 +116,7 @@ TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::CoverWithin(int Limit, std::ve
     FCover = &Cover;
     FCovers = nullptr;
     TCoverLp lp = FRoot;
-    return Node(lp, 0);
+    return Node(lp, 0, 0);
 }
 
 TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::CoversWithin(int Limit, std::int64_t Cap,
@@ -130,7 +130,7 @@ TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::CoversWithin(int Limit, std::i
     std::set<std::vector<int>> found;
     FCovers = &found;
     TCoverLp lp = FRoot;
-    const TAnswer answer = Node(lp, 0);
+    const TAnswer answer = Node(lp, 0, 0);
     FCovers = nullptr;
     Covers.assign(found.begin(), found.end());
     return answer == TAnswer::anNone && !found.empty() ? TAnswer::anFound : answer;
@@ -306,8 +306,8 @@ int TRelaxedCoverSearch::StrongBranch(const TCoverLp &Lp, const std::vector<doub
     return branch;
 }
 
-TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::Node(TCoverLp &Lp, int Taken) {
-    // Taken: what the columns taken cost.
+TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::Node(TCoverLp &Lp, int Taken, std::size_t Depth) {
+    // Taken: what the columns taken cost; Depth: the columns taken.
     if (!StepFor(1))
         return Halted();
     if (Taken > FLimit)
@@ -395,18 +395,16 @@ TRelaxedCoverSearch::TAnswer TRelaxedCoverSearch::Node(TCoverLp &Lp, int Taken) 
 
     TAnswer answer;
     {
-        TCoverLp &taking = ScratchLp(FirstChild + FDepth, Lp);
+        TCoverLp &taking = ScratchLp(FirstChild + Depth, Lp);
         taking.AddRow({{branch, 1}}, 1);
         FState[branch] = 1;
-        ++FDepth;
-        answer = Node(taking, Taken + FCost[branch]);
-        --FDepth;
+        answer = Node(taking, Taken + FCost[branch], Depth + 1);
         FState[branch] = 0;
     }
     if (answer == TAnswer::anNone) {
         FState[branch] = -1;
         Lp.RuleOut(branch);
-        answer = Node(Lp, Taken);
+        answer = Node(Lp, Taken, Depth);
         FState[branch] = 0;
     }
     putBack();

@@ -75,7 +75,7 @@ private:
         std::vector<int> PartOfColumn;      // and the part it lies in, or -1
         std::vector<std::int64_t> CutShare;  // and what the cuts price of it
     };
-    TAnswer Node(TCoverLp &Lp, int Taken);
+    TAnswer Node(TCoverLp &Lp, int Taken, std::size_t Depth);
     void Bound(const TCoverLp &Lp, TNodeBound &Out) const;
     bool SolveCounted(TCoverLp &Lp, int MostPivots);
     bool SolveAndBound(TCoverLp &Lp, TNodeBound &Out);
@@ -103,11 +103,10 @@ private:
     int FLimit = 0;
     std::int64_t FGiveUpAt = INT64_MAX;
     // Scratch relaxations: the two sides of a branch tried, then the
-    // taken side of each level of the search (a deque, so that those in
-    // use stay where they are as it grows).
+    // taken side of each level (Depth) of the search (a deque, so that
+    // those in use stay where they are as it grows).
     static constexpr std::size_t TakingTrial = 0, LeavingTrial = 1, FirstChild = 2;
     std::deque<TCoverLp> FScratch;
-    int FDepth = 0;
     std::vector<int> FTrail;          // the columns ruled out by their cost, to put back
     std::vector<int> *FCover = nullptr;
     std::set<std::vector<int>> *FCovers = nullptr;  // while listing them all
