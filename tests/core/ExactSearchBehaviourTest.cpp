@@ -379,14 +379,13 @@ TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
                  {72, 27, 110, 45'000},  {74, 30, 125, 100'000}, {75, 32, 148, 100'000}};
     const std::vector<reference::TFormTable> &tables = AdversarialTables();
     for (const Case &c : cases) {
-        const std::int64_t budget = c.budget;
         ASSERT_LT(c.table, tables.size()) << ADVERSARIAL_TABLES;
         const reference::TFormTable &table = tables[c.table];
         SCOPED_TRACE(table.Line);
         const bool pos = table.ProductOfSums();
         const TMinimalResult r =
-            Minimal(table.Cells, pos ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts, budget);
-        ASSERT_TRUE(r.Proven) << "not proven within " << budget << " steps";
+            Minimal(table.Cells, pos ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts, c.budget);
+        ASSERT_TRUE(r.Proven) << "not proven within " << c.budget << " steps";
         EXPECT_EQ(r.Terms.size(), c.terms);
         EXPECT_EQ(r.Literals, c.literals);
         EXPECT_EQ(CoverProblem(table.Cells, r, pos), "");
