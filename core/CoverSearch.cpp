@@ -1862,6 +1862,7 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     FMet.clear();
     FCountPart = Part;
     FCountOpen = OpenColumns(Part);
+    FCountSymmetric = false;
     FInEveryCover.clear();
     First.clear();
     if (Covers != nullptr)
@@ -1898,6 +1899,8 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     // whose counts ran longest took 79,000 and 242,000 steps in all before,
     // and take 6,400 and 42,000 so.
     if (FAbandoned && !FLimits.Stopped && Witness != nullptr && !Witness->empty()) {
+        // The state is the count's own again, as the symmetries need.
+        FCountSymmetric = PartSymmetries(Part);
         MeetBySwaps(*Witness);
         if (static_cast<std::int64_t>(FMet.size()) <= FCap)
             MeetByLeavingOut(Target);
@@ -1968,6 +1971,7 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     }
     Found = std::min(FFound, FCap + 1);
     FCovers = nullptr;
+    FCountSymmetric = false;
     FTrail.clear();
     FChosen.clear();
     FState = base;
@@ -1976,8 +1980,11 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
 
 // Adds Cover to the covers met and those that single swaps reach from it:
 // a column of a cover changed for an open one of the same literals that
-// covers every row of the part the cover has only through it. Stops past
-// the cap.
+// covers every row of the part the cover has only through it; and where
+// the part has symmetries, the images of each (on a symmetric table whose
+// minimal covers are many, swaps and questions met two of them in 540,000
+// steps, where one cover's images pass the cap at once). Stops past the
+// cap.
 void TCoverSearch::MeetBySwaps(std::vector<int> Cover) {
     std::sort(Cover.begin(), Cover.end());
     if (!FMet.insert(Cover).second)
@@ -1986,6 +1993,20 @@ void TCoverSearch::MeetBySwaps(std::vector<int> Cover) {
     while (!waiting.empty() && static_cast<std::int64_t>(FMet.size()) <= FCap && FLimits.Step()) {
         const std::vector<int> cover = std::move(waiting.back());
         waiting.pop_back();
+        const std::size_t partColumns = FPartColumns.size();
+        for (std::size_t g = 1; FCountSymmetric && g < FPartSymmetries.size() &&
+                                static_cast<std::int64_t>(FMet.size()) <= FCap;
+             ++g) {
+            const std::uint16_t *images = FPartColumnMaps.data() + g * partColumns;
+            std::vector<int> image;
+            for (const int c : cover) {
+                if (FPlaceInPart[c] >= 0)
+                    image.push_back(images[FPlaceInPart[c]]);
+            }
+            std::sort(image.begin(), image.end());
+            if (image.size() == cover.size() && FMet.insert(image).second)
+                waiting.push_back(std::move(image));
+        }
         for (std::size_t i = 0; i < cover.size() && static_cast<std::int64_t>(FMet.size()) <= FCap; ++i) {
             CellSet others;
             for (std::size_t j = 0; j < cover.size(); ++j) {

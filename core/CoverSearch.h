@@ -298,6 +298,9 @@ private:
     std::set<std::vector<int>> FMet;
     CellSet FCountPart;
     std::vector<int> FCountOpen;
+    // Whether the part's symmetries (FPartSymmetries) are those of the part
+    // being counted, at its own state: each maps a cover met onto another.
+    bool FCountSymmetric = false;
     bool FMeetingBySwaps = false;
     std::vector<int> FInEveryCover;
     bool FBoundingPart = false;  // CutByParts' bounds run, which give up early

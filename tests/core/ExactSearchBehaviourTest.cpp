@@ -392,6 +392,27 @@ TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
     }
 }
 
+// A symmetric table whose product of sums has far more than a hundred
+// minimal covers, which single swaps and the questions for a cover without
+// a column reach from one another only slowly: the count took 4.2 million
+// steps before each cover met brought its images under the table's
+// symmetries, which pass the cap at once.
+TEST(ExactMinimizer, SymmetricImagesOfACoverPassTheCountsCap) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks it";
+#endif
+    const std::string byWeight = "?1?000?11";  // the value of each row by its count of ones
+    std::vector<std::uint8_t> cells(256);
+    for (int row = 0; row < 256; ++row)
+        cells[row] = Cells(byWeight.substr(static_cast<std::size_t>(std::popcount(static_cast<unsigned>(row))), 1))[0];
+    const TMinimalResult r = Minimal(cells, TResultForm::rfProductOfSums, 150'000);
+    ASSERT_TRUE(r.Proven) << "not proven within 150,000 steps";
+    EXPECT_EQ(r.Terms.size(), 16u);
+    EXPECT_EQ(r.Literals, 64);
+    EXPECT_TRUE(r.MoreSolutions);
+    EXPECT_EQ(CoverProblem(cells, r, true), "");
+}
+
 // A table (from a climb, in bench/adversarial-8.txt) whose least cost takes
 // some 30,000 steps to prove, while walking its minimal covers in order
 // meets none for far longer: the working's list stops short, and the
