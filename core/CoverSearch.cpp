@@ -1582,6 +1582,19 @@ bool MapsInto(const TCellMap &Map, const CellSet &Rows) {
 
 }  // namespace
 
+// Finds the table's symmetries, once, and each column's term's column;
+// true when there are any besides the identity.
+bool TCoverSearch::TableSymmetric() {
+    if (FFindSymmetries) {
+        FSymmetries = FFindSymmetries();
+        FFindSymmetries = nullptr;
+        FColumnOfTerm.assign(FSymmetries.size() > 1 ? 256 * 256 : 0, -1);
+        for (int c = 0; c < static_cast<int>(FColumnTerms.size()) && !FColumnOfTerm.empty(); ++c)
+            FColumnOfTerm[FColumnTerms[c].Mask * 256 + FColumnTerms[c].Value] = c;
+    }
+    return FSymmetries.size() > 1;
+}
+
 // The symmetries that map a part onto itself, its rows onto its rows and
 // its open columns onto its open columns, each with its map of the
 // columns. True when one does besides the identity: the part's searches
@@ -1591,14 +1604,7 @@ bool TCoverSearch::PartSymmetries(const CellSet &Need) {
     FPartColumns.clear();
     FPartColumnMaps.clear();
     FNodeGroups.clear();
-    if (FFindSymmetries) {
-        FSymmetries = FFindSymmetries();
-        FFindSymmetries = nullptr;
-        FColumnOfTerm.assign(FSymmetries.size() > 1 ? 256 * 256 : 0, -1);
-        for (int c = 0; c < static_cast<int>(FColumnTerms.size()) && !FColumnOfTerm.empty(); ++c)
-            FColumnOfTerm[FColumnTerms[c].Mask * 256 + FColumnTerms[c].Value] = c;
-    }
-    if (FSymmetries.size() < 2)
+    if (!TableSymmetric())
         return false;
     FPlaceInPart.assign(FRows.size(), -1);
     for (int c = 0; c < static_cast<int>(FRows.size()); ++c) {
@@ -1862,7 +1868,7 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     FMet.clear();
     FCountPart = Part;
     FCountOpen = OpenColumns(Part);
-    FCountSymmetric = false;
+    FCountImages = false;
     FInEveryCover.clear();
     First.clear();
     if (Covers != nullptr)
@@ -1899,8 +1905,10 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     // whose counts ran longest took 79,000 and 242,000 steps in all before,
     // and take 6,400 and 42,000 so.
     if (FAbandoned && !FLimits.Stopped && Witness != nullptr && !Witness->empty()) {
-        // The state is the count's own again, as the symmetries need.
-        FCountSymmetric = PartSymmetries(Part);
+        FCountImages = TableSymmetric();
+        FCountIsOpen.assign(FRows.size(), 0);
+        for (const int c : FCountOpen)
+            FCountIsOpen[c] = 1;
         MeetBySwaps(*Witness);
         if (static_cast<std::int64_t>(FMet.size()) <= FCap)
             MeetByLeavingOut(Target);
@@ -1971,7 +1979,7 @@ bool TCoverSearch::Count(const CellSet &Part, TCoverCost Target, std::int64_t Ca
     }
     Found = std::min(FFound, FCap + 1);
     FCovers = nullptr;
-    FCountSymmetric = false;
+    FCountImages = false;
     FTrail.clear();
     FChosen.clear();
     FState = base;
@@ -1993,15 +2001,24 @@ void TCoverSearch::MeetBySwaps(std::vector<int> Cover) {
     while (!waiting.empty() && static_cast<std::int64_t>(FMet.size()) <= FCap && FLimits.Step()) {
         const std::vector<int> cover = std::move(waiting.back());
         waiting.pop_back();
-        const std::size_t partColumns = FPartColumns.size();
-        for (std::size_t g = 1; FCountSymmetric && g < FPartSymmetries.size() &&
+        // A symmetry that maps the part onto itself maps the cover onto
+        // one of the part at the same cost, of columns open at the count's
+        // state when each is open. Mapped one by one, not through the
+        // part's maps of its columns, which a table of many symmetries and
+        // columns has no room for, and which the cap needs few of.
+        for (std::size_t g = 1; FCountImages && g < FSymmetries.size() &&
                                 static_cast<std::int64_t>(FMet.size()) <= FCap;
              ++g) {
-            const std::uint16_t *images = FPartColumnMaps.data() + g * partColumns;
+            const TCellMap &map = FSymmetries[g];
+            if (!MapsInto(map, FCountPart))
+                continue;
             std::vector<int> image;
             for (const int c : cover) {
-                if (FPlaceInPart[c] >= 0)
-                    image.push_back(images[FPlaceInPart[c]]);
+                const TTerm term = MapTerm(map, FColumnTerms[c]);
+                const int d = FColumnOfTerm[term.Mask * 256 + term.Value];
+                if (d < 0 || !FCountIsOpen[d])
+                    break;
+                image.push_back(d);
             }
             std::sort(image.begin(), image.end());
             if (image.size() == cover.size() && FMet.insert(image).second)
@@ -2159,18 +2176,57 @@ bool TCoverSearch::AskByLiterals(const CellSet &Uncovered, int Literals, std::ve
     }
 }
 
+// The table's symmetries (by number, past the identity) that map Part onto
+// itself and its open columns onto open ones, and fix each column of Fixed.
+std::vector<std::size_t> TCoverSearch::KeepingSymmetries(const CellSet &Part, const std::vector<int> &Fixed) const {
+    const std::vector<int> open = OpenColumns(Part);
+    std::vector<std::size_t> keeping;
+    for (std::size_t g = 1; g < FSymmetries.size(); ++g) {
+        const TCellMap &map = FSymmetries[g];
+        const auto fixes = [&](int c) { return ImageColumn(map, c) == c; };
+        const auto keepsOpen = [&](int c) {
+            const int d = ImageColumn(map, c);
+            return d >= 0 && FState[d] == 0;
+        };
+        if (std::all_of(Fixed.begin(), Fixed.end(), fixes) && MapsInto(map, Part) &&
+            std::all_of(open.begin(), open.end(), keepsOpen))
+            keeping.push_back(g);
+    }
+    return keeping;
+}
+
+// The column of Column's term under Map; -1 where that is no column.
+int TCoverSearch::ImageColumn(const TCellMap &Map, int Column) const {
+    const TTerm term = MapTerm(Map, FColumnTerms[Column]);
+    return FColumnOfTerm[term.Mask * 256 + term.Value];
+}
+
 // The first cover of a part at cost Target in the order of sorted column
 // lists, given one such cover (Witness): each column in turn is taken when
 // some cover at that cost has it with the choices before, else left out.
 // A column of the witness is in such a cover, the witness itself; any other
 // asks the search for the least cost, under the choices made, for a cover
 // at Target, which becomes the witness.
+//
+// A question answered no answers no for every image of its column under
+// the symmetries that keep the part and every choice so far (those taken
+// and those left out, each set onto itself): such a symmetry maps a cover
+// with the image onto one with the column. So those images are left out
+// unasked. The symmetries are those of the table, found at the first no
+// among those that fix each column taken before it, and kept as the choices
+// go on: each column taken after must stay where it is, while a column left
+// out goes with its images, which the symmetries map onto each other. On a
+// symmetric table whose questions' no took 45,000 to 95,000 steps each, the
+// ones after the first were such images.
 std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness) {
     const TBeforeQuestions before = EnterQuestions(Target);
     FSymmetricBranching = PartSymmetries(Part);
     CellSet uncovered = Part;
     int literals = 0;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
+    std::vector<int> taken;  // till the first no
+    std::vector<std::size_t> keeping;
+    bool keepingKnown = !TableSymmetric();  // none to find
     for (int c = 0; c < static_cast<int>(FRows.size()) && !uncovered.Empty() && !FLimits.Stopped; ++c) {
         if (FState[c] != 0 || (FRows[c] & uncovered).Empty())
             continue;
@@ -2188,9 +2244,24 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
         }
         if (take) {
             Include(c, uncovered, literals);
+            taken.push_back(c);
+            std::erase_if(keeping, [&](std::size_t g) { return ImageColumn(FSymmetries[g], c) != c; });
         } else {
+            if (!keepingKnown) {
+                // Before c is left out: the open columns are those of the
+                // question, which the symmetries must keep.
+                keepingKnown = true;
+                keeping = KeepingSymmetries(Part, taken);
+            }
             FState[c] = -1;
             FTrail.push_back(c);
+            for (const std::size_t g : keeping) {
+                const int d = ImageColumn(FSymmetries[g], c);
+                if (FState[d] == 0) {
+                    FState[d] = -1;
+                    FTrail.push_back(d);
+                }
+            }
         }
         // The questions after this one start from the choices made so far:
         // only symmetries that keep those can keep them.

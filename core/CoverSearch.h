@@ -196,6 +196,9 @@ private:
     bool CountByRelaxation(const CellSet &Part, TCoverCost Target, std::vector<int> &First);
     bool QuestionCut(const CellSet &Uncovered, int Literals);
     std::vector<int> BranchColumns(const CellSet &Uncovered, int BranchRow) const;
+    bool TableSymmetric();
+    int ImageColumn(const TCellMap &Map, int Column) const;
+    std::vector<std::size_t> KeepingSymmetries(const CellSet &Part, const std::vector<int> &Fixed) const;
     bool PartSymmetries(const CellSet &Need);
     std::vector<int> NodeSymmetries(const CellSet &Uncovered, const std::vector<int> &Candidates);
     void BranchBySymmetry(const CellSet &Uncovered, int Literals);
@@ -298,9 +301,11 @@ private:
     std::set<std::vector<int>> FMet;
     CellSet FCountPart;
     std::vector<int> FCountOpen;
-    // Whether the part's symmetries (FPartSymmetries) are those of the part
-    // being counted, at its own state: each maps a cover met onto another.
-    bool FCountSymmetric = false;
+    // Whether the covers met bring their images under the table's
+    // symmetries (see MeetBySwaps), and which columns are open at the
+    // count's own state, by number.
+    bool FCountImages = false;
+    std::vector<char> FCountIsOpen;
     bool FMeetingBySwaps = false;
     std::vector<int> FInEveryCover;
     bool FBoundingPart = false;  // CutByParts' bounds run, which give up early

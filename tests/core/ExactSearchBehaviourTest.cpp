@@ -392,25 +392,38 @@ TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
     }
 }
 
-// A symmetric table whose product of sums has far more than a hundred
-// minimal covers, which single swaps and the questions for a cover without
-// a column reach from one another only slowly: the count took 4.2 million
-// steps before each cover met brought its images under the table's
-// symmetries, which pass the cap at once.
-TEST(ExactMinimizer, SymmetricImagesOfACoverPassTheCountsCap) {
+// Symmetric tables with far more than a hundred minimal covers, which the
+// images of a cover under the table's symmetries settle: in the first, the
+// count, which single swaps and the questions for a cover without a column
+// took 4.2 million steps over before each cover met brought its images;
+// in the second, the earliest cover, whose questions answered no cost
+// 45,000 to 111,000 steps each, and all but two of them were images of the
+// first under the symmetries that keep the choices before it (512,000
+// steps in all before the images were left out unasked).
+TEST(ExactMinimizer, SymmetricTablesCountAndFindTheEarliestCoverByImages) {
 #ifndef NDEBUG
-    GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks it";
+    GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks them";
 #endif
-    const std::string byWeight = "?1?000?11";  // the value of each row by its count of ones
-    std::vector<std::uint8_t> cells(256);
-    for (int row = 0; row < 256; ++row)
-        cells[row] = Cells(byWeight.substr(static_cast<std::size_t>(std::popcount(static_cast<unsigned>(row))), 1))[0];
-    const TMinimalResult r = Minimal(cells, TResultForm::rfProductOfSums, 150'000);
-    ASSERT_TRUE(r.Proven) << "not proven within 150,000 steps";
-    EXPECT_EQ(r.Terms.size(), 16u);
-    EXPECT_EQ(r.Literals, 64);
-    EXPECT_TRUE(r.MoreSolutions);
-    EXPECT_EQ(CoverProblem(cells, r, true), "");
+    struct Case {
+        const char *byWeight;  // the value of each row by its count of ones
+        bool pos;
+        std::size_t terms;
+        int literals;
+        std::int64_t budget;
+    } cases[] = {{"?1?000?11", true, 16, 64, 150'000}, {"00??1??00", false, 12, 48, 350'000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.byWeight);
+        std::vector<std::uint8_t> cells(256);
+        for (int row = 0; row < 256; ++row)
+            cells[row] = Cells(std::string(1, c.byWeight[std::popcount(static_cast<unsigned>(row))]))[0];
+        const TMinimalResult r =
+            Minimal(cells, c.pos ? TResultForm::rfProductOfSums : TResultForm::rfSumOfProducts, c.budget);
+        ASSERT_TRUE(r.Proven) << "not proven within " << c.budget << " steps";
+        EXPECT_EQ(r.Terms.size(), c.terms);
+        EXPECT_EQ(r.Literals, c.literals);
+        EXPECT_TRUE(r.MoreSolutions);
+        EXPECT_EQ(CoverProblem(cells, r, c.pos), "");
+    }
 }
 
 // A table (from a climb, in bench/adversarial-8.txt) whose least cost takes
