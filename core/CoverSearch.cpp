@@ -82,8 +82,8 @@ constexpr int CountRootLagrangeSteps = 30;
 // apart (see CutByParts); like the thorough way's node bounds, these give
 // up early far from a cut.
 constexpr int PartLagrangeSteps = 31;
-// The most memory a part's symmetries may take, their maps of the rows and
-// of the columns; a part whose take more is searched without them.
+// The most memory a part's symmetries' maps of its columns may take; a part
+// whose take more maps each column as it needs to (see PartImage).
 constexpr std::size_t MostSymmetryBytes = std::size_t{64} << 20;
 // The most matchings a node's bound by small columns may take: its first
 // bound proves most of what it proves, and more cost more than the nodes
@@ -1614,26 +1614,35 @@ bool TCoverSearch::PartSymmetries(const CellSet &Need) {
         }
     }
     const std::size_t columns = FPartColumns.size();
-    if (FSymmetries.size() * (sizeof(TCellMap) + columns * sizeof(std::uint16_t)) > MostSymmetryBytes)
-        return false;
-    FPartColumnMaps.resize(FSymmetries.size() * columns);
+    // A totally symmetric table of 8 variables has 80,640 symmetries, whose
+    // maps of 420 columns would take 68 MB.
+    const bool kept = FSymmetries.size() * columns * sizeof(std::uint16_t) <= MostSymmetryBytes;
+    FPartColumnMaps.resize(kept ? FSymmetries.size() * columns : 0);
+    std::vector<std::uint16_t> scratch(kept ? 0 : columns);
     for (const TCellMap &map : FSymmetries) {
-        std::uint16_t *images = FPartColumnMaps.data() + FPartSymmetries.size() * columns;
+        std::uint16_t *images = kept ? FPartColumnMaps.data() + FPartSymmetries.size() * columns : scratch.data();
         bool keeps = MapsInto(map, Need);
         for (std::size_t i = 0; i < columns && keeps; ++i) {
-            const TTerm image = MapTerm(map, FColumnTerms[FPartColumns[i]]);
-            const int c = FColumnOfTerm[image.Mask * 256 + image.Value];
+            const int c = ImageColumn(map, FPartColumns[i]);
             keeps = c >= 0 && FPlaceInPart[c] >= 0;
             images[i] = static_cast<std::uint16_t>(c);
         }
         if (keeps)
             FPartSymmetries.push_back(&map);
     }
-    FPartColumnMaps.resize(FPartSymmetries.size() * columns);
+    FPartColumnMaps.resize(kept ? FPartSymmetries.size() * columns : 0);
     std::vector<int> all(FPartSymmetries.size());
     std::iota(all.begin(), all.end(), 0);
     FNodeGroups.push_back(std::move(all));
     return FPartSymmetries.size() > 1;
+}
+
+// The column that the part's symmetry number Symmetry maps the part's
+// column at Place onto.
+int TCoverSearch::PartImage(std::size_t Symmetry, std::size_t Place) const {
+    if (!FPartColumnMaps.empty())
+        return FPartColumnMaps[Symmetry * FPartColumns.size() + Place];
+    return ImageColumn(*FPartSymmetries[Symmetry], FPartColumns[Place]);
 }
 
 // Of Candidates (a group of the part's symmetries, by number), those that
@@ -1649,9 +1658,8 @@ std::vector<int> TCoverSearch::NodeSymmetries(const CellSet &Uncovered, const st
     std::vector<int> kept;
     for (const int g : Candidates) {
         bool keeps = MapsInto(*FPartSymmetries[g], Uncovered);
-        const std::uint16_t *images = FPartColumnMaps.data() + g * columns;
         for (std::size_t k = 0; k < FNodeColumns.size() && keeps; ++k)
-            keeps = FState[images[FNodeColumns[k]]] == 0;
+            keeps = FState[PartImage(g, FNodeColumns[k])] == 0;
         if (keeps)
             kept.push_back(g);
     }
@@ -1687,10 +1695,9 @@ void TCoverSearch::BranchBySymmetry(const CellSet &Uncovered, int Literals) {
     for (const int g : group) {
         if ((*FPartSymmetries[g])[row] != row)
             continue;
-        const std::uint16_t *images = FPartColumnMaps.data() + g * partColumns;
         for (int i = 0; i < n; ++i) {
             // The image covers the row too and is open: one of the columns.
-            const int j = FColumnSlot[FPlaceInPart[images[FPlaceInPart[columns[i]]]]];
+            const int j = FColumnSlot[FPlaceInPart[PartImage(g, FPlaceInPart[columns[i]])]];
             if (j >= 0)
                 classOf[find(i)] = find(j);
         }

@@ -331,7 +331,8 @@ private:
     bool FSymmetricBranching = false;
     std::vector<const TCellMap *> FPartSymmetries;
     std::vector<int> FPartColumns, FPlaceInPart;
-    std::vector<std::uint16_t> FPartColumnMaps;
+    std::vector<std::uint16_t> FPartColumnMaps;  // empty where they take too much room
+    int PartImage(std::size_t Symmetry, std::size_t Place) const;
     std::vector<int> FNodeColumns;  // NodeSymmetries' scratch
     std::vector<int> FColumnSlot;   // BranchBySymmetry's
     std::vector<std::vector<int>> FNodeGroups;

@@ -399,7 +399,8 @@ TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
 // in the second, the earliest cover, whose questions answered no cost
 // 45,000 to 111,000 steps each, and all but two of them were images of the
 // first under the symmetries that keep the choices before it (512,000
-// steps in all before the images were left out unasked).
+// steps in all before the images were left out unasked, and 274,000 before
+// its 80,640 symmetries branched without the room for their maps).
 TEST(ExactMinimizer, SymmetricTablesCountAndFindTheEarliestCoverByImages) {
 #ifndef NDEBUG
     GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks them";
@@ -410,7 +411,7 @@ TEST(ExactMinimizer, SymmetricTablesCountAndFindTheEarliestCoverByImages) {
         std::size_t terms;
         int literals;
         std::int64_t budget;
-    } cases[] = {{"?1?000?11", true, 16, 64, 150'000}, {"00??1??00", false, 12, 48, 350'000}};
+    } cases[] = {{"?1?000?11", true, 16, 64, 150'000}, {"00??1??00", false, 12, 48, 200'000}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.byWeight);
         std::vector<std::uint8_t> cells(256);
