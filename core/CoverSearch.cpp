@@ -2223,8 +2223,8 @@ int TCoverSearch::ImageColumn(const TCellMap &Map, int Column) const {
 // among those that fix each column taken before it, and kept as the choices
 // go on: each column taken after must stay where it is, while a column left
 // out goes with its images, which the symmetries map onto each other. On a
-// symmetric table whose questions' no took 45,000 to 95,000 steps each, the
-// ones after the first were such images.
+// symmetric table whose six questions answered no took 45,000 to 95,000
+// steps each, three were images of the first.
 std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness) {
     const TBeforeQuestions before = EnterQuestions(Target);
     FSymmetricBranching = PartSymmetries(Part);

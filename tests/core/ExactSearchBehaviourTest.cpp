@@ -396,11 +396,11 @@ TEST(ExactMinimizer, TurnsWithTheRelaxationSettleWithinTheirSteps) {
 // images of a cover under the table's symmetries settle: in the first, the
 // count, which single swaps and the questions for a cover without a column
 // took 4.2 million steps over before each cover met brought its images;
-// in the second, the earliest cover, whose questions answered no cost
-// 45,000 to 111,000 steps each, and all but two of them were images of the
-// first under the symmetries that keep the choices before it (512,000
-// steps in all before the images were left out unasked, and 274,000 before
-// its 80,640 symmetries branched without the room for their maps).
+// in the second, the earliest cover, whose six questions answered no took
+// 45,000 to 95,000 steps each, and three of them were images of the first
+// under the symmetries that keep the choices before it (512,000 steps in
+// all before the images were left out unasked, and 274,000 before its
+// 80,640 symmetries branched without the room for their maps).
 TEST(ExactMinimizer, SymmetricTablesCountAndFindTheEarliestCoverByImages) {
 #ifndef NDEBUG
     GTEST_SKIP() << "seconds in the sanitizers' debug build; the release build checks them";
