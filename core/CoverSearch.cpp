@@ -55,7 +55,9 @@ constexpr std::int64_t RelaxedTurnSteps = 20000;
 // were 1 million of the last turn that proved it. Four such tables are
 // proven 2.2 to 3.7 times as fast so. No table of the adversarial file
 // has an idle turn since the relaxation branches on both sides' gains
-// (before that, one settled its terms in its third turn).
+// (before that, one settled its terms in its third turn). The literals'
+// turns stop so too: three tables of the families whose literals' six
+// turns settled nothing took 2.6 to 3.4 times as many steps as now.
 constexpr int MostIdleRelaxedTurns = 2;
 // A question of the earliest cover's, by literals, takes turns with the
 // relaxation's search, the first this long (see AskByLiterals).
@@ -1356,7 +1358,8 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
         // each level asks for a cover of one literal more, up from the
         // bound, so that each turn of this search goes down from a best
         // cover no worse, to a bound no lower.
-        const bool takeTurns = RelaxationFits(Need);
+        bool takeTurns = RelaxationFits(Need);
+        int idleTurns = 0;
         std::unique_ptr<TRelaxedCoverSearch> relaxed;
         std::vector<int> relaxedColumns;
         const int weight = startLiterals - FixedLiterals + 1;
@@ -1385,6 +1388,7 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
             if (!relaxed)
                 relaxed = Relaxation(Need, relaxedColumns, weight, terms);
             TRelaxedCoverSearch::TAnswer answer = TRelaxedCoverSearch::TAnswer::anNone;
+            const int levelBefore = Literals;
             while (Literals < BestCost.Literals) {
                 std::vector<int> cover;
                 answer = relaxed->CoverWithin(weight * terms + Literals - FixedLiterals, cover,
@@ -1401,6 +1405,9 @@ void TCoverSearch::SolveLiterals(const CellSet &Need, int FixedTerms, int FixedL
             }
             if (answer != TRelaxedCoverSearch::TAnswer::anGaveUp)
                 break;
+            // As by terms: after idle turns, this search goes on alone.
+            if (Literals == levelBefore && ++idleTurns >= MostIdleRelaxedTurns)
+                takeTurns = false;
         }
         return;
     }
