@@ -1625,14 +1625,14 @@ bool TCoverSearch::PartSymmetries(const CellSet &Need) {
     // maps of 420 columns would take 68 MB.
     const bool kept = FSymmetries.size() * columns * sizeof(std::uint16_t) <= MostSymmetryBytes;
     FPartColumnMaps.resize(kept ? FSymmetries.size() * columns : 0);
-    std::vector<std::uint16_t> scratch(kept ? 0 : columns);
     for (const TCellMap &map : FSymmetries) {
-        std::uint16_t *images = kept ? FPartColumnMaps.data() + FPartSymmetries.size() * columns : scratch.data();
+        std::uint16_t *images = kept ? FPartColumnMaps.data() + FPartSymmetries.size() * columns : nullptr;
         bool keeps = MapsInto(map, Need);
         for (std::size_t i = 0; i < columns && keeps; ++i) {
             const int c = ImageColumn(map, FPartColumns[i]);
             keeps = c >= 0 && FPlaceInPart[c] >= 0;
-            images[i] = static_cast<std::uint16_t>(c);
+            if (images != nullptr)
+                images[i] = static_cast<std::uint16_t>(c);
         }
         if (keeps)
             FPartSymmetries.push_back(&map);
@@ -2028,8 +2028,7 @@ void TCoverSearch::MeetBySwaps(std::vector<int> Cover) {
                 continue;
             std::vector<int> image;
             for (const int c : cover) {
-                const TTerm term = MapTerm(map, FColumnTerms[c]);
-                const int d = FColumnOfTerm[term.Mask * 256 + term.Value];
+                const int d = ImageColumn(map, c);
                 if (d < 0 || !FCountIsOpen[d])
                     break;
                 image.push_back(d);

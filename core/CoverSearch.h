@@ -200,6 +200,7 @@ private:
     int ImageColumn(const TCellMap &Map, int Column) const;
     std::vector<std::size_t> KeepingSymmetries(const CellSet &Part, const std::vector<int> &Fixed) const;
     bool PartSymmetries(const CellSet &Need);
+    int PartImage(std::size_t Symmetry, std::size_t Place) const;
     std::vector<int> NodeSymmetries(const CellSet &Uncovered, const std::vector<int> &Candidates);
     void BranchBySymmetry(const CellSet &Uncovered, int Literals);
     void Scan(const CellSet &Uncovered, int Literals, int TermsLeft);
@@ -332,7 +333,6 @@ private:
     std::vector<const TCellMap *> FPartSymmetries;
     std::vector<int> FPartColumns, FPlaceInPart;
     std::vector<std::uint16_t> FPartColumnMaps;  // empty where they take too much room
-    int PartImage(std::size_t Symmetry, std::size_t Place) const;
     std::vector<int> FNodeColumns;  // NodeSymmetries' scratch
     std::vector<int> FColumnSlot;   // BranchBySymmetry's
     std::vector<std::vector<int>> FNodeGroups;
