@@ -2237,7 +2237,7 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
     CellSet uncovered = Part;
     int literals = 0;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
-    std::vector<int> taken;  // till the first no
+    std::vector<int> taken;  // what the symmetries found at the first no must fix
     std::vector<std::size_t> keeping;
     bool keepingKnown = !TableSymmetric();  // none to find
     for (int c = 0; c < static_cast<int>(FRows.size()) && !uncovered.Empty() && !FLimits.Stopped; ++c) {
