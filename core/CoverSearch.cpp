@@ -2189,25 +2189,6 @@ bool TCoverSearch::AskByLiterals(const CellSet &Uncovered, int Literals, std::ve
     }
 }
 
-// The table's symmetries (by number, past the identity) that map Part onto
-// itself and its open columns onto open ones, and fix each column of Fixed.
-std::vector<std::size_t> TCoverSearch::KeepingSymmetries(const CellSet &Part, const std::vector<int> &Fixed) const {
-    const std::vector<int> open = OpenColumns(Part);
-    std::vector<std::size_t> keeping;
-    for (std::size_t g = 1; g < FSymmetries.size(); ++g) {
-        const TCellMap &map = FSymmetries[g];
-        const auto fixes = [&](int c) { return ImageColumn(map, c) == c; };
-        const auto keepsOpen = [&](int c) {
-            const int d = ImageColumn(map, c);
-            return d >= 0 && FState[d] == 0;
-        };
-        if (std::all_of(Fixed.begin(), Fixed.end(), fixes) && MapsInto(map, Part) &&
-            std::all_of(open.begin(), open.end(), keepsOpen))
-            keeping.push_back(g);
-    }
-    return keeping;
-}
-
 // The column of Column's term under Map; -1 where that is no column.
 int TCoverSearch::ImageColumn(const TCellMap &Map, int Column) const {
     const TTerm term = MapTerm(Map, FColumnTerms[Column]);
@@ -2225,10 +2206,11 @@ int TCoverSearch::ImageColumn(const TCellMap &Map, int Column) const {
 // the symmetries that keep the part and every choice so far (those taken
 // and those left out, each set onto itself): such a symmetry maps a cover
 // with the image onto one with the column. So those images are left out
-// unasked. The symmetries are those of the table, found at the first no
-// among those that fix each column taken before it, and kept as the choices
-// go on: each column taken after must stay where it is, while a column left
-// out goes with its images, which the symmetries map onto each other. On a
+// unasked. The symmetries are the part's (those that keep it and its open
+// columns before the first choice), narrowed at the first no to those that
+// fix each column taken before it, and kept as the choices go on: each
+// column taken after must stay where it is, while a column left out goes
+// with its images, which the symmetries map onto each other. On a
 // symmetric table whose six questions answered no took 45,000 to 95,000
 // steps each, three were images of the first.
 std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target, std::vector<int> Witness) {
@@ -2237,9 +2219,9 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
     CellSet uncovered = Part;
     int literals = 0;
     const std::size_t trailMark = FTrail.size(), chosenMark = FChosen.size();
-    std::vector<int> taken;  // what the symmetries found at the first no must fix
-    std::vector<std::size_t> keeping;
-    bool keepingKnown = !TableSymmetric();  // none to find
+    std::vector<int> taken;  // what the symmetries kept at the first no must fix
+    std::vector<std::size_t> keeping;  // of the part's symmetries, by number
+    bool keepingKnown = !FSymmetricBranching;  // none to keep
     for (int c = 0; c < static_cast<int>(FRows.size()) && !uncovered.Empty() && !FLimits.Stopped; ++c) {
         if (FState[c] != 0 || (FRows[c] & uncovered).Empty())
             continue;
@@ -2258,18 +2240,20 @@ std::vector<int> TCoverSearch::FirstCover(const CellSet &Part, TCoverCost Target
         if (take) {
             Include(c, uncovered, literals);
             taken.push_back(c);
-            std::erase_if(keeping, [&](std::size_t g) { return ImageColumn(FSymmetries[g], c) != c; });
+            std::erase_if(keeping, [&](std::size_t g) { return PartImage(g, FPlaceInPart[c]) != c; });
         } else {
             if (!keepingKnown) {
-                // Before c is left out: the open columns are those of the
-                // question, which the symmetries must keep.
                 keepingKnown = true;
-                keeping = KeepingSymmetries(Part, taken);
+                for (std::size_t g = 1; g < FPartSymmetries.size(); ++g) {
+                    if (std::all_of(taken.begin(), taken.end(),
+                                    [&](int t) { return PartImage(g, FPlaceInPart[t]) == t; }))
+                        keeping.push_back(g);
+                }
             }
             FState[c] = -1;
             FTrail.push_back(c);
             for (const std::size_t g : keeping) {
-                const int d = ImageColumn(FSymmetries[g], c);
+                const int d = PartImage(g, FPlaceInPart[c]);
                 if (FState[d] == 0) {
                     FState[d] = -1;
                     FTrail.push_back(d);

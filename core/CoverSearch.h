@@ -198,7 +198,6 @@ private:
     std::vector<int> BranchColumns(const CellSet &Uncovered, int BranchRow) const;
     bool TableSymmetric();
     int ImageColumn(const TCellMap &Map, int Column) const;
-    std::vector<std::size_t> KeepingSymmetries(const CellSet &Part, const std::vector<int> &Fixed) const;
     bool PartSymmetries(const CellSet &Need);
     int PartImage(std::size_t Symmetry, std::size_t Place) const;
     std::vector<int> NodeSymmetries(const CellSet &Uncovered, const std::vector<int> &Candidates);
